@@ -1,0 +1,47 @@
+#pragma once
+
+// The shared drawing vocabulary: the colour fields, shadowed text, the page
+// position bar, the loading box, and the start screen.
+
+#include <cstdint>
+#include <string_view>
+
+namespace browser {
+
+class Controller;
+
+// Fonts by role.
+inline constexpr int font_title = 0;
+inline constexpr int font_loading = 1;
+inline constexpr int font_label = 2;
+inline constexpr int font_body = 3;
+inline constexpr int font_small = 4;
+
+// The constant colours of shadowed text.
+inline constexpr uint32_t shadow_black = 0x000000;
+inline constexpr uint32_t text_white = 0xFFFFFF;
+
+// The fixed text at the loading box's top right.
+inline constexpr std::string_view maker_address = "www.example.org";
+
+// Creation: the fourteen colour fields.
+void init_colours(Controller& c);
+
+// A text twice, black one unit up-left, then white at (x, y), both at the
+// alpha in force. Leaves the font, the alignment and white current.
+void draw_swtext(Controller& c, double x, double y, std::string_view text, int font, int halign);
+// The same, with colour in place of white.
+void draw_swctext(Controller& c, double x, double y, std::string_view text, int font, int halign, uint32_t colour);
+
+// The page position bar: a black strip at alpha 0.5 with `page` of its
+// `last_page` equal segments filled from the left.
+void draw_navigator(Controller& c, double x1, double y1, double x2, double y2, double last_page, double page);
+
+// The loading box at top y, with its caption, the maker's address and a bar
+// of `segments` segments of width `segment_width`; dim 1 darkens the canvas first.
+void draw_loading(Controller& c, double y, std::string_view caption, double segment_width, double segments, double dim);
+
+// What the Controller draws while game_state is 0.
+void draw_start_screen(Controller& c);
+
+}  // namespace browser

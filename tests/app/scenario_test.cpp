@@ -1,0 +1,200 @@
+// The scenario runner from outside: scripts in, JSON Lines and PNGs out.
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Scenario : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("rb-scenario-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string file(const std::string& name, const std::string& text) {
+    std::string p = (dir / name).string();
+    std::ofstream(p) << text;
+    return p;
+  }
+
+  // Runs the program; stdout lines into out, stderr into err.
+  int run(const std::string& args) {
+    const std::string out_path = (dir / "stdout").string(), err_path = (dir / "stderr").string();
+    const std::string cmd = std::string(RECIPE_BROWSER) + " " + args + " >" + out_path + " 2>" + err_path;
+    const int status = std::system(cmd.c_str());
+    out.clear();
+    std::ifstream o(out_path);
+    for (std::string l; std::getline(o, l);) out.push_back(l);
+    std::stringstream e;
+    e << std::ifstream(err_path).rdbuf();
+    err = e.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  int run_script(const std::string& script) {
+    return run("--script " + file("s.txt", script) + " --data-dir " + (dir / "data").string());
+  }
+
+  fs::path dir;
+  std::vector<std::string> out;
+  std::string err;
+};
+
+TEST_F(Scenario, CallLinesStateLinesAndDrawLine) {
+  ASSERT_EQ(run_script("# a session\ndump\n\nframe 3\ndump\ndraw\n"), 0) << err;
+  ASSERT_EQ(out.size(), 4u) << err;
+  EXPECT_EQ(out[0], R"({"frame":0,"call":"settings_read","section":"data","key":"sound","value":1})");
+  EXPECT_EQ(out[1],
+            R"({"frame":0,"clock":0,"game_state":0,"game_state_change":0,"game_state_cFade":0,"game_start":0,)"
+            R"("boot_counter":0,"time_mode":0,"txt_a":0.2,"txt_m":1,"txt_s":0,"search_word":"","get_text":0,)"
+            R"("is_loading_show":1,"show_loopCount":0,"item_showCount":0,"page_item":0,"page_item_max":0,"tiles":[],)"
+            R"("view_craft":0,"craft_show":0,"active_item":0,"array_ingredientCount":0,"array_stationCount":0,)"
+            R"("array_usedforCount":0,"page_station":0,"page_station_max":0,"page_ingredient":0,)"
+            R"("page_ingredient_max":0,"page_usedfor":0,"page_usedfor_max":0,"gui_clickable":1,"is_mouse_down":0,)"
+            R"("visible":[],"pressed":[],"sound":1,"popCount":5,"popLoadedFirst":1,"bannerLoaded":0,"bannerTimer":0})");
+  EXPECT_EQ(out[2].substr(0, 22), R"({"frame":3,"clock":50,)");
+  EXPECT_EQ(out[3].rfind(R"({"draw":[{"op":"rect","x1":0,"y1":0,"x2":1280,"y2":720,"colour":0,"alpha":1},)"
+                         R"({"op":"sprite","sprite":"spr_Logo","frame":0,"x":640,"y":160,"xscale":1,"yscale":1},)",
+                         0),
+            0u)
+      << out[3];
+}
+
+TEST_F(Scenario, TheStoredSettingIsReadFromTheDataDir) {
+  fs::create_directories(dir / "data");
+  file("data/save.ini", "[data]\nsound=0\n");
+  ASSERT_EQ(run_script("dump\n"), 0) << err;
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_NE(out[0].find(R"("value":0})"), std::string::npos) << out[0];
+  EXPECT_NE(out[1].find(R"("sound":0,)"), std::string::npos);
+}
+
+TEST_F(Scenario, TraceDumpsAfterEveryFrameAndTheStartScreenEnds) {
+  ASSERT_EQ(run_script("period 251\ntrace on\nframe 30\ntrace off\nframe 5\n"), 0) << err;
+  ASSERT_EQ(out.size(), 31u) << "the creation's read and 30 traced frames";
+  EXPECT_NE(out[20].find(R"("frame":20,"clock":5020,"game_state":0,"game_state_change":1,)"), std::string::npos)
+      << out[20];
+  EXPECT_NE(out[29].find(R"("frame":29,"clock":7279,"game_state":1,"game_state_change":0,)"), std::string::npos)
+      << out[29];
+}
+
+struct Png {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  std::array<int, 3> at(int x, int y) const {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+Png read_png(const std::string& path) {
+  Png img;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return img;
+  image.format = PNG_FORMAT_RGBA;
+  img.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, img.rgba.data(), 0, nullptr)) {
+    img.width = static_cast<int>(image.width);
+    img.height = static_cast<int>(image.height);
+  }
+  return img;
+}
+
+std::array<int, 3> rgb(uint32_t c) { return {int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)}; }
+
+// After 20 ticks the start screen shows a full bar; the shot shows it.
+TEST_F(Scenario, ShotOfTheStartScreenWithAFullBar) {
+  const std::string png = (dir / "start.png").string();
+  ASSERT_EQ(run_script("period 251\nframe 20\nshot " + png + "\ndraw\n"), 0) << err;
+  // The colours as the list names them.
+  const std::string& draw = out.back();
+  auto colour_of_rect = [&](const std::string& corner) {
+    size_t at = draw.find(corner);
+    EXPECT_NE(at, std::string::npos) << corner;
+    size_t c = draw.find("\"colour\":", at) + 9;
+    return static_cast<uint32_t>(std::stoul(draw.substr(c)));
+  };
+  const uint32_t box = colour_of_rect(R"("x1":340,"y1":400,"x2":940,"y2":500)");
+  const uint32_t ground = colour_of_rect(R"("x1":400,"y1":450,"x2":880,"y2":480)");
+  const uint32_t segment = colour_of_rect(R"("x1":856,"y1":452,"x2":880,"y2":478)");
+
+  Png img = read_png(png);
+  ASSERT_EQ(img.width, 1280);
+  ASSERT_EQ(img.height, 720);
+  EXPECT_EQ(img.at(345, 440), rgb(box)) << "inside the box";
+  EXPECT_EQ(img.at(935, 495), rgb(box));
+  EXPECT_EQ(img.at(335, 450), rgb(0)) << "left of the box";
+  EXPECT_EQ(img.at(640, 505), rgb(0)) << "below the box";
+  EXPECT_EQ(img.at(1270, 700), rgb(0)) << "right of the band";
+  EXPECT_EQ(img.at(640, 451), rgb(ground)) << "the ground above the segments";
+  for (int k = 0; k < 20; ++k) EXPECT_EQ(img.at(412 + 24 * k, 465), rgb(segment)) << "segment " << k;
+}
+
+// Scripts that do not parse: status 2, "script:LINE: ..." and nothing on stdout.
+TEST_F(Scenario, BadScriptsAreRejectedBeforeAnythingRuns) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  for (Case c : {Case{"jump 3\n", "script:1: unknown command 'jump'"},
+                 Case{"frame 2\nframe x\n", "script:2: the frame count must be a number, not 'x'"},
+                 Case{"frame -1\n", "script:1: the frame count must not be negative"},
+                 Case{"frame 1.5\n", "script:1: the frame count must be a whole number"},
+                 Case{"pointer 10\n", "script:1: 'pointer' needs 2 arguments"},
+                 Case{"period\n", "script:1: 'period' needs 1 argument"},
+                 Case{"wait nan\n", "script:1: the wait must be a number, not 'nan'"},
+                 Case{"dump now\n", "script:1: too many arguments for 'dump'"},
+                 Case{"trace maybe\n", "script:1: 'trace' takes 'on' or 'off', not 'maybe'"},
+                 Case{"answer-id\n", "script:1: 'answer-id' needs a request id"},
+                 Case{"# comment\n\n  # indented comment\nframe\nshot\n", "script:5: 'shot' needs a file name"}}) {
+    std::istringstream script(c.script);
+    std::ostringstream out_text, err_text;
+    app::ScenarioOptions options;
+    options.data_dir = dir.string();
+    EXPECT_EQ(app::run_scenario(script, options, out_text, err_text), 2) << c.script;
+    EXPECT_EQ(err_text.str(), std::string(c.message) + "\n");
+    EXPECT_EQ(out_text.str(), "") << c.script;
+  }
+}
+
+TEST_F(Scenario, FilesThatCannotBeReadOrWritten) {
+  EXPECT_EQ(run("--script " + (dir / "missing.txt").string()), 2);
+  EXPECT_EQ(err.rfind("script:0: cannot read", 0), 0u) << err;
+  EXPECT_TRUE(out.empty());
+
+  EXPECT_EQ(run_script("frame\nshot " + (dir / "no" / "such" / "x.png").string() + "\nframe\ndump\n"), 2);
+  EXPECT_EQ(err.rfind("script:2: cannot write", 0), 0u) << err;
+  ASSERT_EQ(out.size(), 1u) << "only the creation's call line; nothing after the error";
+}
+
+TEST_F(Scenario, TheCatalogueDumpListsEveryRecord) {
+  ASSERT_EQ(run("--dump-catalogue"), 0) << err;
+  ASSERT_EQ(out.size(), 2153u);
+  for (size_t i = 0; i < out.size(); i += 500) {
+    EXPECT_EQ(out[i].rfind(std::to_string(i + 1) + "\t", 0), 0u);
+    EXPECT_EQ(std::count(out[i].begin(), out[i].end(), '\t'), 8);
+  }
+}
+
+TEST_F(Scenario, UnknownArgumentsAreRejected) {
+  EXPECT_EQ(run("--bogus"), 2);
+  EXPECT_NE(err.find("usage"), std::string::npos);
+}
+
+}  // namespace
