@@ -1,0 +1,119 @@
+#include "platform/sdl/png_shot.h"
+
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::sdl {
+
+PngRenderer::PngRenderer() {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, canvas_width, canvas_height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface_ == nullptr) {
+    error_ = std::string("cannot make the image: ") + SDL_GetError();
+    return;
+  }
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_ == nullptr) {
+    error_ = std::string("cannot make the software renderer: ") + SDL_GetError();
+    return;
+  }
+  player_ = std::make_unique<Renderer>(renderer_, fonts_, sprites_);
+}
+
+PngRenderer::~PngRenderer() {
+  player_.reset();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+void PngRenderer::render(const std::vector<DrawOp>& ops) {
+  if (!ok()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  player_->play(ops);
+  player_->end_frame();
+  SDL_RenderFlush(renderer_);
+}
+
+uint32_t PngRenderer::pixel(int x, int y) const {
+  if (surface_ == nullptr || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  const auto* p = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch +
+                  static_cast<size_t>(x) * 4;
+  return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+}
+
+bool PngRenderer::save(const std::string& path, std::string* error) const {
+  if (!ok()) {
+    if (error != nullptr) *error = error_;
+    return false;
+  }
+  const int w = surface_->w;
+  const int h = surface_->h;
+  std::vector<uint8_t> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+  for (int y = 0; y < h; ++y) {
+    const auto* src = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    uint8_t* dst = rgb.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 3;
+    for (int x = 0; x < w; ++x) {
+      dst[3 * x] = src[4 * x];
+      dst[3 * x + 1] = src[4 * x + 1];
+      dst[3 * x + 2] = src[4 * x + 2];
+    }
+  }
+  return write_rgb_png(rgb.data(), w, h, static_cast<size_t>(w) * 3, path, error);
+}
+
+bool write_rgb_png(const uint8_t* rgb, int width, int height, size_t stride, const std::string& path,
+                   std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error != nullptr) *error = "cannot write " + path + ": " + why;
+    return false;
+  };
+  if (path.empty()) return fail("no file name");
+  std::string temp = path + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return fail(std::strerror(errno));
+  fchmod(fd, 0644);
+  FILE* file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    const int e = errno;
+    close(fd);
+    unlink(temp.c_str());
+    return fail(std::strerror(e));
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB;
+  const int written = png_image_write_to_stdio(&image, file, 0, rgb, static_cast<png_int_32>(stride), nullptr);
+  std::string why;
+  if (written == 0) why = image.message[0] != '\0' ? image.message : "the PNG encoder failed";
+  png_image_free(&image);
+  if (std::fflush(file) != 0 && why.empty()) why = std::strerror(errno);
+  if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
+  if (why.empty() && std::rename(temp.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+  if (!why.empty()) {
+    unlink(temp.c_str());
+    return fail(why);
+  }
+  return true;
+}
+
+bool write_png(const std::vector<DrawOp>& ops, const std::string& path, std::string* error) {
+  PngRenderer png;
+  if (!png.ok()) {
+    if (error != nullptr) *error = png.error();
+    return false;
+  }
+  png.render(ops);
+  return png.save(path, error);
+}
+
+}  // namespace platform::sdl

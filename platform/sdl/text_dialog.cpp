@@ -1,0 +1,259 @@
+#include "platform/sdl/text_dialog.h"
+
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/renderer.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr uint32_t colour_black = 0x000000;
+constexpr uint32_t colour_white = 0xFFFFFF;
+constexpr uint32_t colour_box = 0x23405E;
+constexpr uint32_t colour_field = 0x101B28;
+constexpr uint32_t colour_ok = 0x3D7A52;
+constexpr uint32_t colour_cancel = 0xB8661F;
+constexpr uint32_t colour_pressed = 0x16283A;
+
+constexpr double text_left = 352;
+constexpr double text_top = 300;
+constexpr double text_room = 576;  // inside the field, from text_left
+
+void shadowed_text(Canvas& canvas, double x, double y, std::string_view text, int font, int halign) {
+  canvas.set_font(font);
+  canvas.set_halign(halign);
+  canvas.set_colour(colour_black);
+  canvas.draw_text(x - 1, y - 1, text);
+  canvas.set_colour(colour_white);
+  canvas.draw_text(x, y, text);
+}
+
+void fill(Canvas& canvas, const TextEntryDialog::Box& box, uint32_t colour) {
+  canvas.set_colour(colour);
+  canvas.fill_rect(box.x1, box.y1, box.x2, box.y2);
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool printable(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;  // control characters
+  if (c == 0xAD || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E)) return false;  // invisible
+  if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE) return false;                       // non-characters
+  return true;
+}
+
+}  // namespace
+
+bool next_code_point(std::string_view text, size_t* pos, char32_t* out) {
+  const size_t i = *pos;
+  const auto b0 = static_cast<unsigned char>(text[i]);
+  size_t n = 0;
+  char32_t c = 0;
+  char32_t least = 0;
+  if (b0 < 0x80) {
+    *out = b0;
+    *pos = i + 1;
+    return true;
+  } else if ((b0 & 0xE0) == 0xC0) {
+    n = 2, c = b0 & 0x1F, least = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    n = 3, c = b0 & 0x0F, least = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    n = 4, c = b0 & 0x07, least = 0x10000;
+  } else {
+    *pos = i + 1;
+    return false;
+  }
+  if (i + n > text.size()) {
+    *pos = i + 1;
+    return false;
+  }
+  for (size_t k = 1; k < n; ++k) {
+    const auto b = static_cast<unsigned char>(text[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      *pos = i + 1;
+      return false;
+    }
+    c = (c << 6) | (b & 0x3F);
+  }
+  *pos = i + n;
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+  *out = c;
+  return true;
+}
+
+bool TextEntryDialog::accepts(char32_t c) const {
+  if (!printable(c)) return false;
+  if (fonts_ == nullptr || !fonts_->available(font_label)) return c < 0x7F;
+  return fonts_->has_glyph(font_label, c);
+}
+
+double TextEntryDialog::open(std::string_view prompt, std::string_view default_text) {
+  open_ = true;
+  id_ = next_id_;
+  next_id_ += 1;
+  prompt_.assign(prompt);
+  text_.clear();
+  length_ = 0;
+  armed_ = Armed::none;
+  insert(default_text);
+  return id_;
+}
+
+void TextEntryDialog::insert(std::string_view utf8) {
+  if (!open_) return;
+  size_t pos = 0;
+  while (pos < utf8.size() && length_ < max_length) {
+    char32_t c = 0;
+    if (!next_code_point(utf8, &pos, &c) || !accepts(c)) continue;
+    append_utf8(text_, c);
+    ++length_;
+  }
+}
+
+void TextEntryDialog::backspace() {
+  if (!open_ || text_.empty()) return;
+  size_t end = text_.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
+  text_.resize(end);
+  --length_;
+}
+
+void TextEntryDialog::finish(bool status) {
+  if (!open_) return;
+  answers_.push_back(DialogAnswer{id_, status, status ? text_ : std::string()});
+  open_ = false;
+  armed_ = Armed::none;
+}
+
+void TextEntryDialog::confirm() { finish(true); }
+void TextEntryDialog::cancel() { finish(false); }
+
+void TextEntryDialog::pointer_down(double x, double y) {
+  if (!open_) return;
+  armed_ = ok_box.contains(x, y) ? Armed::ok : cancel_box.contains(x, y) ? Armed::cancel : Armed::none;
+  hover_armed_ = armed_ != Armed::none;
+}
+
+void TextEntryDialog::pointer_move(double x, double y) {
+  if (armed_ == Armed::ok) hover_armed_ = ok_box.contains(x, y);
+  if (armed_ == Armed::cancel) hover_armed_ = cancel_box.contains(x, y);
+}
+
+void TextEntryDialog::pointer_up(double x, double y) {
+  if (!open_) return;
+  const Armed was = armed_;
+  armed_ = Armed::none;
+  if (was == Armed::ok && ok_box.contains(x, y)) confirm();
+  if (was == Armed::cancel && cancel_box.contains(x, y)) cancel();
+}
+
+bool TextEntryDialog::handle_event(const SDL_Event& event) {
+  if (!open_) return false;
+  double x = 0;
+  double y = 0;
+  switch (event.type) {
+    case SDL_TEXTINPUT:
+      insert(event.text.text);
+      return true;
+    case SDL_TEXTEDITING:
+      return true;
+    case SDL_KEYDOWN:
+      switch (event.key.keysym.sym) {
+        case SDLK_BACKSPACE: backspace(); break;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER:
+          if (event.key.repeat == 0) confirm();
+          break;
+        case SDLK_ESCAPE:
+          if (event.key.repeat == 0) cancel();
+          break;
+        default: break;
+      }
+      return true;
+    case SDL_KEYUP:
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+      if (!event_canvas_point(event, &x, &y)) return false;
+      if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button != SDL_BUTTON_LEFT) return true;
+      pointer_down(x, y);
+      return true;
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERMOTION:
+      if (!event_canvas_point(event, &x, &y)) return false;
+      pointer_move(x, y);
+      return true;
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERUP:
+      if (!event_canvas_point(event, &x, &y)) return false;
+      if (event.type == SDL_MOUSEBUTTONUP && event.button.button != SDL_BUTTON_LEFT) return true;
+      pointer_up(x, y);
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<DialogAnswer> TextEntryDialog::take_answers() {
+  std::vector<DialogAnswer> out;
+  out.swap(answers_);
+  return out;
+}
+
+std::string TextEntryDialog::visible_text() const {
+  if (fonts_ == nullptr || fonts_->text_width(font_label, text_) <= text_room) return text_;
+  // Too long for the field: its end, after "..", so that the caret's side shows.
+  size_t start = 0;
+  while (start < text_.size()) {
+    char32_t c = 0;
+    next_code_point(text_, &start, &c);
+    std::string shown = ".." + text_.substr(start);
+    if (fonts_->text_width(font_label, shown) <= text_room) return shown;
+  }
+  return "..";
+}
+
+void TextEntryDialog::draw(Canvas& canvas, uint64_t millis) const {
+  if (!open_) return;
+  canvas.set_alpha(0.6);
+  canvas.set_colour(colour_black);
+  canvas.fill_rect(0, 0, canvas_width, canvas_height);
+  canvas.set_alpha(1);
+  fill(canvas, dialog_box, colour_box);
+  shadowed_text(canvas, field_box.x1, dialog_box.y1 + 18, prompt_, font_label, halign_left);
+  fill(canvas, field_box, colour_field);
+  const std::string shown = visible_text();
+  if (!shown.empty()) shadowed_text(canvas, text_left, text_top, shown, font_label, halign_left);
+  if ((millis / 500) % 2 == 0) {
+    const double caret = text_left + 1 + (fonts_ != nullptr ? fonts_->text_width(font_label, shown) : 0);
+    canvas.set_colour(colour_white);
+    canvas.fill_rect(caret, 298, caret + 2, 328);
+  }
+  const bool ok_down = armed_ == Armed::ok && hover_armed_;
+  const bool cancel_down = armed_ == Armed::cancel && hover_armed_;
+  fill(canvas, ok_box, ok_down ? colour_pressed : colour_ok);
+  fill(canvas, cancel_box, cancel_down ? colour_pressed : colour_cancel);
+  shadowed_text(canvas, (ok_box.x1 + ok_box.x2) / 2, ok_box.y1 + 18, "OK", font_title, halign_centre);
+  shadowed_text(canvas, (cancel_box.x1 + cancel_box.x2) / 2, cancel_box.y1 + 18, "Cancel", font_title, halign_centre);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Runs the program in window mode, first without a display (it must say so
+# and end with status 1), then on a private Xvfb server: the window named
+# "Recipe Browser" must appear, take a resize and a click, and the program
+# must end with status 0 on SIGTERM. Exits 77 (skipped) only when Xvfb itself
+# is not installed.
+#
+# With RB_WINDOW_SOFTWARE=1 (the sanitizer build) the window draws through
+# SDL's software renderer: the GL driver of a machine without a GPU leaves
+# allocations at exit that the leak checker cannot even name.
+set -u
+
+program=${1:?usage: window_smoke.sh PROGRAM}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "Xvfb is not installed (apt-get install xvfb); skipping" >&2
+  exit 77
+fi
+command -v xdotool >/dev/null 2>&1 || { echo "xdotool is missing (apt-get install xdotool)" >&2; exit 1; }
+
+work=$(mktemp -d)
+
+# Without a display: one clear message and status 1.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log"
+status=$?
+if [ "$status" -ne 1 ] || ! grep -q 'Set DISPLAY' "$work/err.log" || grep -q 'Sanitizer' "$work/err.log" || [ "$(grep -c 'cannot open a window' "$work/err.log")" -ne 1 ]; then
+  echo "without a display: status $status (want 1), stderr:" >&2
+  cat "$work/err.log" >&2
+  rm -rf "$work"
+  exit 1
+fi
+
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to the fd.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+display=$(head -n1 "$work/display")
+[ -n "$display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
+export DISPLAY=":$display"
+if [ "${RB_WINDOW_SOFTWARE:-0}" = 1 ]; then
+  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+fi
+
+"$program" --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log" &
+app_pid=$!
+
+window=
+for _ in $(seq 300); do
+  window=$(xdotool search --name '^Recipe Browser$' 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  echo "no window named 'Recipe Browser' appeared" >&2
+  cat "$work/err.log" >&2
+  exit 1
+fi
+
+# A few seconds of frames, a resize to another shape (letterboxed) and a
+# click on the canvas.
+sleep 1
+xdotool windowsize "$window" 900 700
+sleep 0.5
+xdotool mousemove --window "$window" 450 350 click 1
+sleep 1
+if ! kill -0 "$app_pid" 2>/dev/null; then
+  wait "$app_pid"
+  echo "the program ended by itself with status $?" >&2
+  cat "$work/err.log" >&2
+  app_pid=
+  exit 1
+fi
+
+kill -TERM "$app_pid"
+( sleep 15; kill -KILL "$app_pid" ) >/dev/null 2>&1 &
+watchdog=$!
+wait "$app_pid"
+status=$?
+app_pid=
+kill "$watchdog" 2>/dev/null
+if [ "$status" -ne 0 ]; then
+  echo "the program ended with status $status after SIGTERM (137: it did not end and was killed)" >&2
+  cat "$work/err.log" >&2
+  exit 1
+fi
+echo "window appeared and the program ended cleanly"
+cat "$work/err.log"
+exit 0
