@@ -2,6 +2,7 @@
 
 #include "assets/art.h"
 #include "assets/icons.h"
+#include "catalogue/gen_item_list.h"
 #include "catalogue/item_art.h"
 
 namespace assets {
@@ -9,7 +10,7 @@ namespace assets {
 namespace {
 
 // One icon per catalogue record.
-constexpr int item_frames = 2153;
+constexpr int item_frames = catalogue::item_count;
 
 size_t index_of(platform::Sprite sprite) { return static_cast<size_t>(sprite); }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace catalogue::generator {
+
+// The two generated source files and a short summary of the content.
+struct GeneratedFiles {
+  std::string item_data;  // item_data.inc: the compiled item table
+  std::string art_data;   // item_art_data.inc: the art of every item
+  std::string report;     // human-readable figures, for the one who edits the generator
+};
+
+// Builds the whole catalogue. Deterministic: the same program gives the same
+// bytes on every run and every platform.
+GeneratedFiles generate_catalogue();
+
+}  // namespace catalogue::generator
