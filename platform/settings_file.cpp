@@ -134,7 +134,9 @@ bool SettingsFile::write_real(std::string_view section, std::string_view key, do
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert_at), entry);
     } else {
       if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
-      lines.push_back("[" + std::string(section) + "]");
+      std::string header(1, '[');
+      header.append(section).push_back(']');
+      lines.push_back(std::move(header));
       lines.push_back(entry);
     }
   }
