@@ -23,13 +23,7 @@ void init_colours(Controller& c) {
 }
 
 void draw_swctext(Controller& c, double x, double y, std::string_view text, int font, int halign, uint32_t colour) {
-  platform::Canvas& canvas = c.svc.canvas;
-  canvas.set_font(font);
-  canvas.set_halign(halign);
-  canvas.set_colour(shadow_black);
-  canvas.draw_text(x - 1, y - 1, text);
-  canvas.set_colour(colour);
-  canvas.draw_text(x, y, text);
+  platform::draw_shadowed_text(c.svc.canvas, x, y, text, font, halign, colour);
 }
 
 void draw_swtext(Controller& c, double x, double y, std::string_view text, int font, int halign) {

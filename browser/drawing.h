@@ -17,8 +17,7 @@ inline constexpr int font_label = 2;
 inline constexpr int font_body = 3;
 inline constexpr int font_small = 4;
 
-// The constant colours of shadowed text.
-inline constexpr uint32_t shadow_black = 0x000000;
+// The front colour of shadowed text; its shadow is always black.
 inline constexpr uint32_t text_white = 0xFFFFFF;
 
 // The fixed text at the loading box's top right.

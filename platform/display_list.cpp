@@ -14,6 +14,16 @@ std::string_view sprite_name(Sprite sprite) {
   return "?";
 }
 
+void draw_shadowed_text(Canvas& canvas, double x, double y, std::string_view text, int font, int halign,
+                        uint32_t colour) {
+  canvas.set_font(font);
+  canvas.set_halign(halign);
+  canvas.set_colour(0x000000);
+  canvas.draw_text(x - 1, y - 1, text);
+  canvas.set_colour(colour);
+  canvas.draw_text(x, y, text);
+}
+
 void DisplayList::fill_rect(double x1, double y1, double x2, double y2) {
   ops_.emplace_back(RectOp{x1, y1, x2, y2, colour_, alpha_});
 }

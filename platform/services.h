@@ -36,6 +36,11 @@ class Canvas {
   virtual void draw_text(double x, double y, std::string_view text) = 0;
 };
 
+// A text twice: in black one unit left of and above (x, y), then in colour
+// at (x, y), both at the alpha in force. Leaves font, alignment and colour set.
+void draw_shadowed_text(Canvas& canvas, double x, double y, std::string_view text, int font, int halign,
+                        uint32_t colour);
+
 class Pointer {
  public:
   virtual ~Pointer() = default;

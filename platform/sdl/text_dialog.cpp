@@ -21,12 +21,7 @@ constexpr double text_top = 300;
 constexpr double text_room = 576;  // inside the field, from text_left
 
 void shadowed_text(Canvas& canvas, double x, double y, std::string_view text, int font, int halign) {
-  canvas.set_font(font);
-  canvas.set_halign(halign);
-  canvas.set_colour(colour_black);
-  canvas.draw_text(x - 1, y - 1, text);
-  canvas.set_colour(colour_white);
-  canvas.draw_text(x, y, text);
+  draw_shadowed_text(canvas, x, y, text, font, halign, colour_white);
 }
 
 void fill(Canvas& canvas, const TextEntryDialog::Box& box, uint32_t colour) {
