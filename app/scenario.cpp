@@ -189,8 +189,9 @@ class Session {
  public:
   Session(const ScenarioOptions& options, std::ostream& out)
       : out_(out),
-        settings_file_(options.data_dir.empty() ? std::string("save.ini") : options.data_dir + "/save.ini"),
-        platform_(settings_file_, [this](const std::string& l) { print(l); }),
+        settings_file_(options.data_dir + "/save.ini"),
+        platform_(options.data_dir.empty() ? static_cast<platform::Settings&>(unsaved_) : settings_file_,
+                  [this](const std::string& l) { print(l); }),
         services_(platform_.services()),
         controller_(services_),
         write_shot_(options.write_shot) {}
@@ -261,6 +262,7 @@ class Session {
 
   std::ostream& out_;
   platform::SettingsFile settings_file_;
+  platform::UnsavedSettings unsaved_;  // with no data folder: nothing is read or kept
   platform::ScriptedPlatform platform_;
   platform::Services services_;
   browser::Controller controller_;

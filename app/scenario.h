@@ -16,7 +16,7 @@ namespace app {
 using ShotWriter = std::function<bool(const std::vector<platform::DrawOp>& ops, const std::string& path, std::string* error)>;
 
 struct ScenarioOptions {
-  std::string data_dir;  // the folder of save.ini
+  std::string data_dir;  // the folder of save.ini; empty: the setting is not kept
   ShotWriter write_shot;
 };
 

@@ -31,6 +31,8 @@ enum Column : int {
 }
 using ButtonRow = std::array<double, 14>;
 
+// Every field starts at zero or empty; the creation sequence, in the
+// constructor, gives each its start value in its fixed order.
 class Controller {
  public:
   // Runs the creation sequence.
@@ -54,17 +56,17 @@ class Controller {
   double game_state_change = 0;
   double game_state_cFade = 0;
   double game_start = 0;
-  double txt_a = 0.2;
-  double txt_m = 1;
+  double txt_a = 0;
+  double txt_m = 0;
   double txt_s = 0;
-  double show_x = 7;
-  double show_y = 3;
-  double show_total = 21;
+  double show_x = 0;
+  double show_y = 0;
+  double show_total = 0;
 
   // --- scheduler (scheduler.cpp) ---
   double time_old = 0;
   double time_mode = 0;
-  double time_controllerC = 2;
+  double time_controllerC = 0;
   std::array<Timer, 2> time_controller{};
   double boot_counter = 0;
   // How many whole 400-second epochs the clock had run at the last reading;
@@ -114,17 +116,17 @@ class Controller {
   double page_usedfor = 0, page_usedfor_max = 0;
 
   // --- button table and pointer ---
-  double gui_clickable = 1;
+  double gui_clickable = 0;
   double gui_buttonC = 0;
   std::vector<ButtonRow> gui_button;
   double is_mouse_down = 0;
 
   // --- sound setting (sound_setting.cpp) ---
-  double sound = 1;
+  double sound = 0;
 
   // --- adverts ---
-  double popCount = 5;
-  double popLoadedFirst = 1;
+  double popCount = 0;
+  double popLoadedFirst = 0;
   double bannerLoaded = 0;
   double bannerTimer = 0;
 };

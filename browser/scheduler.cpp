@@ -1,6 +1,6 @@
 #include "browser/scheduler.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "browser/controller.h"
 #include "browser/reals.h"

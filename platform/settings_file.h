@@ -24,6 +24,14 @@ class SettingsFile final : public Settings {
   std::string path_;
 };
 
+// Settings where there is no folder to keep them in: every read gives the
+// fallback and every write fails, so a change holds for the run alone.
+class UnsavedSettings final : public Settings {
+ public:
+  double read_real(std::string_view, std::string_view, double fallback) override { return fallback; }
+  bool write_real(std::string_view, std::string_view, double) override { return false; }
+};
+
 // A real as the settings file stores it: the shortest text that reads back
 // as the same number ("0", "1", "0.25", "1e+300").
 std::string format_real(double value);

@@ -56,13 +56,6 @@ class WindowDisplay final : public Display {
   double h_ = canvas_height;
 };
 
-// Used when there is no data folder at all: nothing is read or kept.
-class UnsavedSettings final : public Settings {
- public:
-  double read_real(std::string_view, std::string_view, double fallback) override { return fallback; }
-  bool write_real(std::string_view, std::string_view, double) override { return false; }
-};
-
 struct SdlSession {
   bool ok = false;
   SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
