@@ -3,6 +3,7 @@
 // station ids) into OUT_DIR, the current folder by default.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: icon-sheet [OUT_DIR]\n");
     return 2;
   }
-  const std::string dir = argc == 2 ? std::string(argv[1]) + "/" : std::string();
+  std::string dir;
+  if (argc == 2) {
+    std::error_code ec;
+    std::filesystem::create_directories(argv[1], ec);  // a failure shows as a failed write
+    dir = std::string(argv[1]) + "/";
+  }
   const bool items = write_strip(platform::Sprite::item, 40, dir + "item_icons.png");
   const bool stations = write_strip(platform::Sprite::station, 11, dir + "station_icons.png");
   return items && stations ? 0 : 1;
