@@ -462,7 +462,7 @@ TEST(CatalogueConformance, EveryFigureHolds) {
   fig.check("most coin pieces", 14, max_pieces);
   fig.check("values longer than 40 characters", 17, over_40);
   fig.check("values cut inside a coin piece", 4, cut_inside);
-  fig.check("empty ingredients", 1374, by_stations.empty() ? 0 : item_count - recipes);
+  fig.check("empty ingredients", 1374, static_cast<long long>(item_count) - recipes);
   fig.check("empty stations", 1457, by_stations[""]);
   fig.check("empty used-for lists", 1766, item_count - used_lists);
   fig.check("used-for lists", 387, used_lists);
