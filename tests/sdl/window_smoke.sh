@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the program in window mode, first without a display (it must say so
 # and end with status 1), then on a private Xvfb server: the window named
-# "Recipe Browser" must appear, take a resize and a click, and the program
-# must end with status 0 on SIGTERM. Exits 77 (skipped) only when Xvfb itself
+# "Recipe Browser" must appear, show the start screen and then the browser
+# screen (read back from the server's framebuffer), take a resize and a
+# click, and the program must end with status 0 on SIGTERM. Exits 77 (skipped) only when Xvfb itself
 # is not installed.
 #
 # With RB_WINDOW_SOFTWARE=1 (the sanitizer build) the window draws through
@@ -10,7 +11,8 @@
 # allocations at exit that the leak checker cannot even name.
 set -u
 
-program=${1:?usage: window_smoke.sh PROGRAM}
+program=${1:?usage: window_smoke.sh PROGRAM XWD_PIXEL}
+xwd_pixel=${2:?usage: window_smoke.sh PROGRAM XWD_PIXEL}
 
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "Xvfb is not installed (apt-get install xvfb); skipping" >&2
@@ -42,7 +44,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display number itself and writes it to the fd.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x900x24 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do
@@ -73,9 +75,36 @@ if [ -z "$window" ]; then
   exit 1
 fi
 
-# A few seconds of frames, a resize to another shape (letterboxed) and a
-# click on the canvas.
-sleep 1
+# The colour on the screen at canvas point (CX, CY) of the window.
+canvas_colour() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local sx=$((X + $1 * WIDTH / 1280)) sy=$((Y + $2 * HEIGHT / 720))
+  "$xwd_pixel" "$work/Xvfb_screen0" "$sx" "$sy" 2>/dev/null
+}
+
+# wait_for CX CY RRGGBB SECONDS WHAT: waits until canvas point (CX, CY) shows
+# the colour, or fails naming WHAT.
+wait_for() {
+  local seen=
+  for _ in $(seq $(($4 * 10))); do
+    seen=$(canvas_colour "$1" "$2")
+    [ "$seen" = "$3" ] && return 0
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "$5: canvas point ($1, $2) shows ${seen:-nothing}, not $3" >&2
+  cat "$work/err.log" >&2
+  exit 1
+}
+
+# Inside the loading box, left of its bar: the box's blue while the start
+# screen is up; then the dark ground under the browser screen, which paints
+# no background of its own.
+wait_for 360 480 2b5f9e 30 "the start screen"
+wait_for 360 480 1b2330 60 "the browser screen"
+
+# A resize to another shape (letterboxed) and a click on the canvas.
 xdotool windowsize "$window" 900 700
 sleep 0.5
 xdotool mousemove --window "$window" 450 350 click 1
