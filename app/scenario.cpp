@@ -1,7 +1,6 @@
 #include "app/scenario.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -35,10 +34,8 @@ struct ParseError {
 };
 
 std::optional<double> to_real(const std::string& s) {
-  if (s.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+  double v;
+  if (!platform::parse_real(s, &v)) return std::nullopt;
   return v;
 }
 

@@ -2,7 +2,6 @@
 
 #include <ini.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -77,11 +76,9 @@ std::string format_real(double value) {
 bool parse_real(std::string_view text, double* value) {
   std::string t(trim(text));
   if (t.empty()) return false;
-  errno = 0;
   char* end = nullptr;
   double v = std::strtod(t.c_str(), &end);
   if (end != t.c_str() + t.size()) return false;
-  if (errno == ERANGE && std::fabs(v) > 1) return false;  // overflow; tiny values read as themselves
   if (!std::isfinite(v)) return false;
   *value = v;
   return true;
