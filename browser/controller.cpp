@@ -1,8 +1,14 @@
 #include "browser/controller.h"
 
+#include "browser/adverts.h"
+#include "browser/buttons.h"
 #include "browser/drawing.h"
+#include "browser/listing.h"
+#include "browser/overlay_drawing.h"
+#include "browser/pointer.h"
 #include "browser/reals.h"
 #include "browser/scheduler.h"
+#include "browser/search.h"
 #include "browser/sound_setting.h"
 #include "catalogue/gen_item_list.h"
 
@@ -17,7 +23,7 @@ void transition_rise(Controller& c) {
   if (real_ge(c.game_state_cFade, 1)) {
     c.game_state = c.game_state_change;
     c.game_state_change = 0;
-    // Entering the browser screen: the banner request of the adverts attaches here.
+    if (real_eq(c.game_state, state_browser)) banner_request_on_entry(c);
   }
 }
 
@@ -42,12 +48,15 @@ void text_pulse(Controller& c) {
   }
 }
 
-void draw_browser_screen(Controller&) {
-  // The browser screen's layers, each over the ones before, attach here:
-  // 1 the header; 2 the main buttons; 3 the tile contents; 4 the item
-  // pager's arrows, the captions, the navigator and the page counter; 5 the
-  // item overlay's window, heading and bands; 6 the sub buttons; 7 the
-  // overlay's captions, pagers and rows.
+// The browser screen's seven layers, each over the ones before.
+void draw_browser_screen(Controller& c) {
+  draw_header(c);
+  draw_gui_buttons(c);
+  draw_tile_contents(c);
+  draw_pager_and_captions(c);
+  draw_overlay_window(c);
+  draw_gui_subbuttons(c);
+  draw_overlay_lists(c);
 }
 
 }  // namespace
@@ -82,13 +91,9 @@ Controller::Controller(platform::Services& services) : svc(services) {
   item_list = catalogue::ItemTable(static_cast<int>(item_count) + 1);
   catalogue::gen_item_list(item_list);
   // 10. the station table
+  create_station_list(*this);
   // 11. the show list and the first listing, of all items
-  get_text = 0;
-  buffer_show.assign(static_cast<size_t>(item_count) + 1, 0);
-  item_showCount = 0;
-  is_loading_show = 1;
-  show_loopCount = 0;
-  search_word.clear();
+  create_listing(*this);
   // 12. the item overlay's split lists
   array_ingredient.clear();
   array_station.clear();
@@ -103,46 +108,38 @@ Controller::Controller(platform::Services& services) : svc(services) {
   page_usedfor = page_usedfor_max = 0;
   craft_show = 0;
   // 15. the view names
+  create_view_names(*this);
   // 16. the button table
-  gui_clickable = 1;
-  gui_buttonC = 0;
-  gui_button.assign(80, ButtonRow{});
+  create_buttons(*this);
   // 17. the sound setting
   read_sound_setting(*this);
   // 18. the adverts
-  popCount = 5;
-  popLoadedFirst = 1;
-  bannerLoaded = 0;
-  bannerTimer = 0;
+  ad_setup(*this);
 }
 
 void Controller::step() {
   scheduler_step(*this);
-  // The listing's batch attaches here, in every state.
+  listing_step(*this);
   if (real_gt(game_state_change, 0)) {
     transition_rise(*this);
   } else if (!real_eq(game_state_cFade, 0)) {
     transition_fall(*this);
   } else if (real_eq(game_start, 1)) {
     text_pulse(*this);
-    // The pointer input attaches here.
+    pointer_input(*this);
   }
 }
 
 void Controller::draw() {
-  if (real_eq(game_state, 0)) {
+  if (real_eq(game_state, state_start)) {
     draw_start_screen(*this);
   } else {
     draw_browser_screen(*this);
   }
 }
 
-void Controller::on_dialog_answer(const platform::DialogAnswer&) {
-  // The search term's answer handling attaches here.
-}
+void Controller::on_dialog_answer(const platform::DialogAnswer& answer) { search_answer(*this, answer); }
 
-void Controller::on_ad_notice(const platform::AdNotice&) {
-  // The ad notices' handling attaches here.
-}
+void Controller::on_ad_notice(const platform::AdNotice& notice) { ad_notice(*this, notice); }
 
 }  // namespace browser

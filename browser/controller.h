@@ -90,45 +90,57 @@ class Controller {
   uint32_t color_window = 0;
 
   // --- item table ---
-  double item_count = 0;
-  catalogue::ItemTable item_list{0};
+  double item_count = 0;                 // records of the catalogue, 2153
+  catalogue::ItemTable item_list{0};     // item_count + 1 records; record 0 names no item
+  std::array<std::string_view, 34> station_list{};  // station names by id; entry 0 empty (overlay_drawing.cpp)
 
-  // --- listing and search ---
-  double get_text = 0;
-  std::vector<uint16_t> buffer_show;
-  double item_showCount = 0;
-  double is_loading_show = 0;
-  double show_loopCount = 0;
-  std::string search_word;
-  double page_item = 0;
-  double page_item_max = 0;
+  // --- listing and search (listing.cpp, search.cpp) ---
+  double get_text = 0;               // request id of the latest text-entry dialog; 0 before the first
+  std::vector<uint16_t> buffer_show; // the show list: item_count + 1 zero-based item indexes
+  double item_showCount = 0;         // valid entries of buffer_show
+  double is_loading_show = 0;        // 1 while a listing runs
+  double show_loopCount = 0;         // item index where the next batch begins; item_count once ended
+  std::string search_word;           // the search term; empty lists every item
+  double page_item = 0;              // page of the show list on the tile grid, 0 to page_item_max
+  double page_item_max = 0;          // last page of the show list; -1 when it is empty
 
-  // --- item overlay ---
-  double view_craft = 0;
-  double active_item = 0;
-  double craft_show = 0;
+  // --- item overlay (overlay.cpp) ---
+  double view_craft = 0;   // 1 while the overlay is open
+  double active_item = 0;  // item id shown in the overlay; kept after closing
+  double craft_show = 0;   // 0 the recipe view, 1 the used-for view
+  std::array<std::string_view, 2> craft_showtxt{};  // the view names by craft_show (overlay_drawing.cpp)
+  // The split ">"-lists of the active item; the pieces point into the catalogue.
   std::vector<std::string_view> array_ingredient, array_station, array_usedfor;
-  double array_ingredientCount = 0;
-  double array_stationCount = 0;
-  double array_usedforCount = 0;
-  double page_station = 0, page_station_max = 0;
-  double page_ingredient = 0, page_ingredient_max = 0;
-  double page_usedfor = 0, page_usedfor_max = 0;
+  double array_ingredientCount = 0;  // ingredient pairs: pieces halved, rounded down
+  double array_stationCount = 0;     // pieces of array_station, at least 1 after an opening
+  double array_usedforCount = 0;     // pieces of array_usedfor, at least 1 after an opening
+  double page_station = 0, page_station_max = 0;        // 2 stations a page
+  double page_ingredient = 0, page_ingredient_max = 0;  // 2 pairs a page; last page -1 without a recipe
+  double page_usedfor = 0, page_usedfor_max = 0;        // 4 entries a page
 
-  // --- button table and pointer ---
-  double gui_clickable = 0;
-  double gui_buttonC = 0;
-  std::vector<ButtonRow> gui_button;
-  double is_mouse_down = 0;
+  // --- button table and pointer (buttons.cpp, pointer.cpp) ---
+  double gui_clickable = 0;  // 1 while main buttons answer; 0 while the overlay is open
+  double gui_buttonC = 0;    // rows in use, 40 after creation
+  std::vector<ButtonRow> gui_button;  // room for 80 rows of 14 columns
+  double is_mouse_down = 0;  // 1 when button 1 was held in the last input frame
+  // Rows of the first button of each sub-button group.
+  double button_show = 0, button_cancel = 0, button_stationnext = 0, button_ingredient = 0;
+  double button_ingredientnext = 0, button_usedfor = 0, button_usedfornext = 0;
 
   // --- sound setting (sound_setting.cpp) ---
-  double sound = 0;
+  double sound = 0;  // 1 on, 0 off; until the first toggle whatever the settings file held
 
-  // --- adverts ---
-  double popCount = 0;
-  double popLoadedFirst = 0;
-  double bannerLoaded = 0;
-  double bannerTimer = 0;
+  // --- adverts (adverts.cpp) ---
+  double popCount = 0;        // advert pacing, 1 to 5; at most 4 once it has left 5
+  double popLoadedFirst = 0;  // 1 until the first interstitial has been handled
+  double bannerLoaded = 0;    // 1 while a loaded banner is placed
+  double bannerTimer = 0;     // banner checks that found a banner loaded, at most 10
+  std::string bannerID;       // banner unit at the ad network
+  std::string initID;         // interstitial unit at the ad network
+  std::string secondID;       // the app at the second ad network
+  std::string deviceID;       // the test device
+  std::string load_type;      // "type" of the last ad notice
+  double load_done = 0;       // "loaded" of the last ad notice
 };
 
 }  // namespace browser

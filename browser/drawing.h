@@ -4,6 +4,7 @@
 // position bar, the loading box, and the start screen.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace browser {
@@ -22,6 +23,15 @@ inline constexpr uint32_t text_white = 0xFFFFFF;
 
 // The fixed text at the loading box's top right.
 inline constexpr std::string_view maker_address = "www.example.org";
+
+// Two texts as one. (Built by appending: GCC 12 misreads some operator+
+// chains of std::string at -O3 and warns.)
+inline std::string join_text(std::string_view a, std::string_view b) {
+  std::string out;
+  out.reserve(a.size() + b.size());
+  out.append(a).append(b);
+  return out;
+}
 
 // Creation: the fourteen colour fields.
 void init_colours(Controller& c);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "browser/adverts.h"
 #include "browser/controller.h"
 #include "browser/reals.h"
 
@@ -17,15 +18,11 @@ void start_screen_tick(Controller& c) {
   if (real_eq(c.game_start, 0)) {
     c.boot_counter += 1;
     if (real_ge(c.boot_counter, 20)) {
-      // The first-interstitial fallback of the adverts attaches here.
+      first_interstitial_fallback(c);
       c.game_state_change = 1;
       c.game_start = 1;
     }
   }
-}
-
-void banner_check(Controller&) {
-  // The banner check of the adverts attaches here.
 }
 
 void run_action(Controller& c, int timer) {

@@ -55,42 +55,61 @@ class Scenario : public testing::Test {
   std::string err;
 };
 
+// The call lines of the creation: the settings read, then the ad set-up.
+constexpr size_t creation_lines = 6;
+
 TEST_F(Scenario, CallLinesStateLinesAndDrawLine) {
   ASSERT_EQ(run_script("# a session\ndump\n\nframe 3\ndump\ndraw\n"), 0) << err;
-  ASSERT_EQ(out.size(), 4u) << err;
+  ASSERT_EQ(out.size(), creation_lines + 3) << err;
   EXPECT_EQ(out[0], R"({"frame":0,"call":"settings_read","section":"data","key":"sound","value":1})");
-  EXPECT_EQ(out[1],
+  EXPECT_EQ(out[1].rfind(R"({"frame":0,"call":"ads_test","flag":1,"device":")", 0), 0u) << out[1];
+  EXPECT_EQ(out[2].rfind(R"({"frame":0,"call":"ads_init","unit":")", 0), 0u) << out[2];
+  EXPECT_EQ(out[3], out[1]);
+  EXPECT_EQ(out[4], R"({"frame":0,"call":"interstitial_load"})");
+  EXPECT_EQ(out[5].rfind(R"({"frame":0,"call":"second_init","app":")", 0), 0u) << out[5];
+  EXPECT_EQ(out[6],
             R"({"frame":0,"clock":0,"game_state":0,"game_state_change":0,"game_state_cFade":0,"game_start":0,)"
             R"("boot_counter":0,"time_mode":0,"txt_a":0.2,"txt_m":1,"txt_s":0,"search_word":"","get_text":0,)"
             R"("is_loading_show":1,"show_loopCount":0,"item_showCount":0,"page_item":0,"page_item_max":0,"tiles":[],)"
             R"("view_craft":0,"craft_show":0,"active_item":0,"array_ingredientCount":0,"array_stationCount":0,)"
             R"("array_usedforCount":0,"page_station":0,"page_station_max":0,"page_ingredient":0,)"
             R"("page_ingredient_max":0,"page_usedfor":0,"page_usedfor_max":0,"gui_clickable":1,"is_mouse_down":0,)"
-            R"("visible":[],"pressed":[],"sound":1,"popCount":5,"popLoadedFirst":1,"bannerLoaded":0,"bannerTimer":0})");
-  EXPECT_EQ(out[2].substr(0, 22), R"({"frame":3,"clock":50,)");
-  EXPECT_EQ(out[3].rfind(R"({"draw":[{"op":"rect","x1":0,"y1":0,"x2":1280,"y2":720,"colour":0,"alpha":1},)"
+            R"("visible":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25],"pressed":[],"sound":1,"popCount":5,"popLoadedFirst":1,"bannerLoaded":0,"bannerTimer":0})");
+  EXPECT_EQ(out[7].substr(0, 22), R"({"frame":3,"clock":50,)");
+  EXPECT_EQ(out[8].rfind(R"({"draw":[{"op":"rect","x1":0,"y1":0,"x2":1280,"y2":720,"colour":0,"alpha":1},)"
                          R"({"op":"sprite","sprite":"spr_Logo","frame":0,"x":640,"y":160,"xscale":1,"yscale":1},)",
                          0),
             0u)
-      << out[3];
+      << out[8];
 }
 
 TEST_F(Scenario, TheStoredSettingIsReadFromTheDataDir) {
   fs::create_directories(dir / "data");
   file("data/save.ini", "[data]\nsound=0\n");
   ASSERT_EQ(run_script("dump\n"), 0) << err;
-  ASSERT_EQ(out.size(), 2u);
+  ASSERT_EQ(out.size(), creation_lines + 1);
   EXPECT_NE(out[0].find(R"("value":0})"), std::string::npos) << out[0];
-  EXPECT_NE(out[1].find(R"("sound":0,)"), std::string::npos);
+  EXPECT_NE(out.back().find(R"("sound":0,)"), std::string::npos);
 }
 
 TEST_F(Scenario, TraceDumpsAfterEveryFrameAndTheStartScreenEnds) {
   ASSERT_EQ(run_script("period 251\ntrace on\nframe 30\ntrace off\nframe 5\n"), 0) << err;
-  ASSERT_EQ(out.size(), 31u) << "the creation's read and 30 traced frames";
-  EXPECT_NE(out[20].find(R"("frame":20,"clock":5020,"game_state":0,"game_state_change":1,)"), std::string::npos)
-      << out[20];
-  EXPECT_NE(out[29].find(R"("frame":29,"clock":7279,"game_state":1,"game_state_change":0,)"), std::string::npos)
-      << out[29];
+  // The creation's lines and 30 traced frames; in frame 20 the start screen
+  // ends and the first-interstitial fallback asks both ad clients; in frame
+  // 29 the state becomes 1 and the banner is requested. Calls come before
+  // their frame's trace line.
+  ASSERT_EQ(out.size(), creation_lines + 33);
+  const size_t frame20 = creation_lines + 19;
+  EXPECT_EQ(out[frame20], R"({"frame":20,"call":"interstitial_status","result":"Not ready"})");
+  EXPECT_EQ(out[frame20 + 1], R"({"frame":20,"call":"second_ready","result":0})");
+  EXPECT_NE(out[frame20 + 2].find(R"("frame":20,"clock":5020,"game_state":0,"game_state_change":1,)"),
+            std::string::npos)
+      << out[frame20 + 2];
+  const size_t frame29 = frame20 + 3 + 8;
+  EXPECT_EQ(out[frame29].rfind(R"({"frame":29,"call":"banner_add","unit":")", 0), 0u) << out[frame29];
+  EXPECT_NE(out[frame29 + 1].find(R"("frame":29,"clock":7279,"game_state":1,"game_state_change":0,)"),
+            std::string::npos)
+      << out[frame29 + 1];
 }
 
 struct Png {
@@ -180,7 +199,7 @@ TEST_F(Scenario, FilesThatCannotBeReadOrWritten) {
 
   EXPECT_EQ(run_script("frame\nshot " + (dir / "no" / "such" / "x.png").string() + "\nframe\ndump\n"), 2);
   EXPECT_EQ(err.rfind("script:2: cannot write", 0), 0u) << err;
-  ASSERT_EQ(out.size(), 1u) << "only the creation's call line; nothing after the error";
+  ASSERT_EQ(out.size(), creation_lines) << "only the creation's call lines; nothing after the error";
 }
 
 TEST_F(Scenario, TheCatalogueDumpListsEveryRecord) {

@@ -55,8 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SoundSettingFile, TheSettingIsReadOnceAtCreationFromDataSound) {
   Rig rig;
-  ASSERT_EQ(rig.calls.size(), 1u);
-  EXPECT_EQ(rig.calls[0], R"({"frame":0,"call":"settings_read","section":"data","key":"sound","value":1})");
+  std::vector<std::string> reads;
+  for (const std::string& l : rig.calls) {
+    if (l.find(R"("call":"settings_)") != std::string::npos) reads.push_back(l);
+  }
+  ASSERT_EQ(reads.size(), 1u);
+  EXPECT_EQ(reads[0], R"({"frame":0,"call":"settings_read","section":"data","key":"sound","value":1})");
 }
 
 TEST(SoundSettingFile, AFailedWriteStillChangesTheSettingForTheRun) {

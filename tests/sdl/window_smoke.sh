@@ -102,7 +102,7 @@ wait_for() {
 # screen is up; then the dark ground under the browser screen, which paints
 # no background of its own.
 wait_for 360 480 2b5f9e 30 "the start screen"
-wait_for 360 480 1b2330 60 "the browser screen"
+wait_for 315 240 1b2330 60 "the browser screen"
 
 # A resize to another shape (letterboxed) and a click on the canvas.
 xdotool windowsize "$window" 900 700
