@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "browser/controller.h"
@@ -55,6 +57,52 @@ struct Rig {
   void frame(double advance_ms = 16.6667) { frame_at(platform.clock.ms + advance_ms); }
 
   const std::vector<platform::DrawOp>& ops() const { return platform.canvas.ops(); }
+
+  // Frames until the first input frame is next: the start screen and the
+  // state transition are over and the first listing has ended.
+  void to_browser() {
+    for (int k = 0; k < 2000 && !(c->game_start == 1 && c->game_state_change == 0 && c->game_state_cFade == 0 &&
+                                  c->is_loading_show == 0);
+         ++k) {
+      frame();
+    }
+  }
+
+  // Pointer work, one frame each.
+  void press_at(double x, double y) {
+    platform.pointer.px = x;
+    platform.pointer.py = y;
+    platform.pointer.held = true;
+    frame();
+  }
+  void release_at(double x, double y) {
+    platform.pointer.px = x;
+    platform.pointer.py = y;
+    platform.pointer.held = false;
+    frame();
+  }
+  void tap(double x, double y) {
+    press_at(x, y);
+    release_at(x, y);
+  }
+
+  // The call lines named `name` ("click", "dialog", ...) since the last clear of calls.
+  size_t count_calls(std::string_view name) const {
+    const std::string tag = "\"call\":\"" + std::string(name) + "\"";
+    size_t n = 0;
+    for (const std::string& l : calls) n += l.find(tag) != std::string::npos ? 1 : 0;
+    return n;
+  }
+
+  // The texts of the last frame's text ops, in drawing order (each shadowed
+  // text appears twice: its shadow, then its front).
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const platform::DrawOp& op : ops()) {
+      if (const auto* t = std::get_if<platform::TextOp>(&op)) out.push_back(t->text);
+    }
+    return out;
+  }
 
   MemorySettings settings;
   std::vector<std::string> calls;
