@@ -22,8 +22,10 @@ command -v xdotool >/dev/null 2>&1 || { echo "xdotool is missing (apt-get instal
 
 work=$(mktemp -d)
 
-# Without a display: one clear message and status 1.
-env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log"
+# Without a display, and no video driver named: SDL falls back to a driver
+# that shows nothing, which the program must refuse with one clear message
+# and status 1 (not run on unseen; the timeout ends such a run as a failure).
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$program" --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log"
 status=$?
 if [ "$status" -ne 1 ] || ! grep -q 'Set DISPLAY' "$work/err.log" || grep -q 'Sanitizer' "$work/err.log" || [ "$(grep -c 'cannot open a window' "$work/err.log")" -ne 1 ]; then
   echo "without a display: status $status (want 1), stderr:" >&2
