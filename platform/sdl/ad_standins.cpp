@@ -112,7 +112,9 @@ double StandinAdNetwork::banner_width() { return banner_width_px; }
 
 // The position is outside input: a non-finite coordinate is taken as 0, and
 // banner_box keeps the banner wholly inside the display whatever was asked.
+// Before a banner has been added there is nothing to move.
 void StandinAdNetwork::move_banner(double x, double y) {
+  if (!banner_loaded_ && std::none_of(loads_.begin(), loads_.end(), [](const Load& l) { return l.banner; })) return;
   banner_x_ = std::isfinite(x) ? x : 0;
   banner_y_ = std::isfinite(y) ? y : 0;
   banner_placed_ = true;

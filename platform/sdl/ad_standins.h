@@ -99,7 +99,7 @@ class StandinAdNetwork final : public AdNetwork {
   std::vector<Load> loads_;           // requested, not yet ended; in request order
   bool interstitial_loaded_ = false;  // loaded and not yet shown
   bool banner_loaded_ = false;
-  bool banner_placed_ = false;  // moved since it was added
+  bool banner_placed_ = false;  // moved since it was first added
   double banner_x_ = 0;         // as moved, finite; kept into the display when drawn
   double banner_y_ = 0;
 };

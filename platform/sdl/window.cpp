@@ -54,6 +54,12 @@ bool driver_shows_nothing(std::string_view driver, const char* requested) {
   return true;
 }
 
+void route_event(const SDL_Event& event, WindowPointer& pointer, AdCover& cover, TextEntryDialog& dialog) {
+  pointer.set_blocked(dialog.is_open() || cover.is_up());
+  pointer.handle_event(event);
+  if (!cover.handle_event(event)) dialog.handle_event(event);
+}
+
 void WindowDisplay::update(SDL_Renderer* renderer) {
   int w = 0;
   int h = 0;
@@ -110,11 +116,7 @@ bool Window::poll_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
-    // The pointer sees every event, to keep track of the button, but reads
-    // as released while a dialog or an advert covers the canvas.
-    pointer.set_blocked(dialog.is_open() || ad_cover.is_up());
-    pointer.handle_event(event);
-    if (!ad_cover.handle_event(event)) dialog.handle_event(event);
+    route_event(event, pointer, ad_cover, dialog);
   }
   pointer.set_blocked(dialog.is_open() || ad_cover.is_up());
   display.update(renderer_.get());

@@ -29,6 +29,12 @@ namespace platform::sdl {
 // may be null).
 bool driver_shows_nothing(std::string_view driver, const char* requested);
 
+// Hands one event to the window's input in the order they stack: the
+// pointer sees every event, to keep track of the button, but reads as
+// released while the dialog or a full-window advert is up; the advert, which
+// is drawn on top, takes its events before the dialog.
+void route_event(const SDL_Event& event, WindowPointer& pointer, AdCover& cover, TextEntryDialog& dialog);
+
 class WindowClock final : public Clock {
  public:
   WindowClock() : start_(SDL_GetTicks64()) {}
