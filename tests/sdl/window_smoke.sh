@@ -54,6 +54,15 @@ fi
 app_pid=$!
 find_window 'Recipe Browser'
 
+# The first interstitial may be shown over the start screen (its load ends
+# about 1.5 s in): Escape closes its placeholder.
+for _ in $(seq 300); do
+  seen=$(canvas_colour 360 480)
+  [ "$seen" = 2b5f9e ] && break
+  [ "$seen" = 3b1f4f ] && xdotool key --window "$window" Escape
+  sleep 0.1
+done
+
 # Inside the loading box, left of its bar: the box's blue while the start
 # screen is up; then the dark ground under the browser screen, which paints
 # no background of its own.
