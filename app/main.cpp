@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/scenario.h"
+#include "app/window_main.h"
 #include "catalogue/dump.h"
 #include "catalogue/gen_item_list.h"
 #include "platform/sdl/data_dir.h"
 #include "platform/sdl/png_shot.h"
-#include "platform/sdl/window_app.h"
 
 namespace {
 
@@ -63,5 +63,5 @@ int main(int argc, char** argv) {
     return app::run_scenario(script, options, std::cout, std::cerr);
   }
 
-  return platform::sdl::run_window(platform::sdl::WindowOptions{data_dir});
+  return app::run_window(app::WindowOptions{data_dir});
 }

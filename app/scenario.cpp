@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/frame.h"
 #include "app/state_line.h"
 #include "browser/controller.h"
 #include "platform/scripted.h"
@@ -245,9 +246,7 @@ class Session {
   void frame() {
     platform_.clock.ms += period_;
     platform_.log.frame += 1;
-    controller_.step();
-    platform_.canvas.clear();
-    controller_.draw();
+    run_frame(controller_, platform_.canvas, {}, {});
     if (trace_) dump();
   }
 

@@ -22,8 +22,10 @@ command -v xdotool >/dev/null 2>&1 || { echo "xdotool is missing (apt-get instal
 
 work=$(mktemp -d)
 
-# Without a display: one clear message and status 1.
-env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log"
+# Without a display, and no video driver named: SDL falls back to a driver
+# that shows nothing, which the program must refuse with one clear message
+# and status 1 (not run on unseen; the timeout ends such a run as a failure).
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$program" --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log"
 status=$?
 if [ "$status" -ne 1 ] || ! grep -q 'Set DISPLAY' "$work/err.log" || grep -q 'Sanitizer' "$work/err.log" || [ "$(grep -c 'cannot open a window' "$work/err.log")" -ne 1 ]; then
   echo "without a display: status $status (want 1), stderr:" >&2
@@ -32,8 +34,9 @@ if [ "$status" -ne 1 ] || ! grep -q 'Set DISPLAY' "$work/err.log" || grep -q 'Sa
   exit 1
 fi
 
-xvfb_pid=
 app_pid=
+window=
+source "$(dirname "$0")/xvfb_lib.sh"
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -42,61 +45,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to the fd.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-display=$(head -n1 "$work/display")
-[ -n "$display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-export DISPLAY=":$display"
+start_xvfb
 if [ "${RB_WINDOW_SOFTWARE:-0}" = 1 ]; then
   export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 fi
 
 "$program" --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log" &
 app_pid=$!
+find_window 'Recipe Browser'
 
-window=
+# The first interstitial may be shown over the start screen (its load ends
+# about 1.5 s in): Escape closes its placeholder.
 for _ in $(seq 300); do
-  window=$(xdotool search --name '^Recipe Browser$' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || break
+  seen=$(canvas_colour 360 480)
+  [ "$seen" = 2b5f9e ] && break
+  [ "$seen" = 3b1f4f ] && xdotool key --window "$window" Escape
   sleep 0.1
 done
-if [ -z "$window" ]; then
-  echo "no window named 'Recipe Browser' appeared" >&2
-  cat "$work/err.log" >&2
-  exit 1
-fi
-
-# The colour on the screen at canvas point (CX, CY) of the window.
-canvas_colour() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  local sx=$((X + $1 * WIDTH / 1280)) sy=$((Y + $2 * HEIGHT / 720))
-  "$xwd_pixel" "$work/Xvfb_screen0" "$sx" "$sy" 2>/dev/null
-}
-
-# wait_for CX CY RRGGBB SECONDS WHAT: waits until canvas point (CX, CY) shows
-# the colour, or fails naming WHAT.
-wait_for() {
-  local seen=
-  for _ in $(seq $(($4 * 10))); do
-    seen=$(canvas_colour "$1" "$2")
-    [ "$seen" = "$3" ] && return 0
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "$5: canvas point ($1, $2) shows ${seen:-nothing}, not $3" >&2
-  cat "$work/err.log" >&2
-  exit 1
-}
 
 # Inside the loading box, left of its bar: the box's blue while the start
 # screen is up; then the dark ground under the browser screen, which paints

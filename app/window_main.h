@@ -1,12 +1,11 @@
 #pragma once
 
-// The app in a real window: the 1280 by 720 canvas letterboxed in a
-// resizable window, vsync-paced frames, mouse and touch, the click, the
-// text-entry dialog and the settings file.
+// The app in the real window: the Controller on the window's services, the
+// settings file, and the frame loop.
 
 #include <string>
 
-namespace platform::sdl {
+namespace app {
 
 struct WindowOptions {
   // The folder of save.ini; empty: the user's data folder for the app.
@@ -17,4 +16,4 @@ struct WindowOptions {
 // display it says so on stderr and returns 1.
 int run_window(const WindowOptions& options);
 
-}  // namespace platform::sdl
+}  // namespace app

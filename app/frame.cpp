@@ -1,0 +1,14 @@
+#include "app/frame.h"
+
+namespace app {
+
+void run_frame(browser::Controller& controller, platform::DisplayList& canvas,
+               std::span<const platform::DialogAnswer> answers, std::span<const platform::AdNotice> notices) {
+  for (const platform::DialogAnswer& answer : answers) controller.on_dialog_answer(answer);
+  for (const platform::AdNotice& notice : notices) controller.on_ad_notice(notice);
+  controller.step();
+  canvas.clear();
+  controller.draw();
+}
+
+}  // namespace app

@@ -1,0 +1,120 @@
+#pragma once
+
+// The real window: the 1280 by 720 canvas letterboxed in a resizable window,
+// vsync-paced frames, and the window's side of the services: the clock, the
+// display size, mouse and touch, the click, the text-entry dialog and the ad
+// stand-ins. It knows nothing of what draws on the canvas; the app drives it
+// a frame at a time: poll_events(), the frame's work on `canvas`, present().
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "assets/sprites.h"
+#include "platform/display_list.h"
+#include "platform/sdl/ad_standins.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/text_dialog.h"
+
+namespace platform::sdl {
+
+// Whether the video driver SDL chose shows nothing on any screen ("offscreen",
+// "dummy": what SDL falls back to when no display is reachable) and was not
+// asked for by name in `requested` (SDL_VIDEODRIVER, a comma-separated list;
+// may be null).
+bool driver_shows_nothing(std::string_view driver, const char* requested);
+
+// Hands one event to the window's input in the order they stack: the
+// pointer sees every event, to keep track of the button, but reads as
+// released while the dialog or a full-window advert is up; the advert, which
+// is drawn on top, takes its events before the dialog.
+void route_event(const SDL_Event& event, WindowPointer& pointer, AdCover& cover, TextEntryDialog& dialog);
+
+class WindowClock final : public Clock {
+ public:
+  WindowClock() : start_(SDL_GetTicks64()) {}
+  uint64_t millis() const override { return SDL_GetTicks64() - start_; }
+
+ private:
+  uint64_t start_;
+};
+
+// The renderer's output size in pixels, read once a frame.
+class WindowDisplay final : public Display {
+ public:
+  void update(SDL_Renderer* renderer);
+  double width_px() const override { return w_; }
+  double height_px() const override { return h_; }
+
+ private:
+  double w_ = canvas_width;
+  double h_ = canvas_height;
+};
+
+struct SdlSession {
+  bool ok = false;
+  SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+  ~SdlSession() { SDL_Quit(); }
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+class Window {
+ public:
+  // Opens the window; without a display it says so once on stderr and gives
+  // nullptr.
+  static std::unique_ptr<Window> open();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Takes the events that came since the last frame, oldest first; false
+  // once the window has been closed (or SIGTERM).
+  bool poll_events();
+  // Draws the canvas, then the dialog and the adverts over it, presents the
+  // frame and, where vsync does not hold it, waits out the display's period.
+  void present();
+
+ private:
+  Window(std::unique_ptr<SdlSession> sdl, SDL_Window* window, SDL_Renderer* renderer);
+  void update_scale();
+  void draw_adverts();
+
+  std::unique_ptr<SdlSession> sdl_;
+  std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+  FontSet fonts_;
+  assets::SpriteBank sprites_;
+  Renderer player_;
+
+ public:
+  // The services, for the app to hand on; valid while the Window lives.
+  WindowClock clock;
+  WindowPointer pointer;
+  WindowDisplay display;
+  SdlAudio audio;
+  TextEntryDialog dialog{&fonts_};
+  AdCover ad_cover{clock};
+  StandinAdNetwork ads{clock, ad_cover};
+  StandinSecondAdNetwork second_ads{clock, ad_cover};
+  DisplayList canvas;  // the frame's drawing on the 1280 by 720 canvas
+
+ private:
+  DisplayList dialog_layer_;
+  DisplayList advert_layer_;  // in display pixels
+  double period_ms_ = 1000.0 / 60;
+  double ticks_per_ms_ = 1;
+  uint64_t last_present_ = 0;
+  bool text_input_ = false;
+};
+
+}  // namespace platform::sdl
