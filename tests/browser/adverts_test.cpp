@@ -454,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Placement{"display_800", 800, 320, 240}, Placement{"display_801", 801, 320, 240.5},
                     Placement{"display_1280", 1280, 320, 480}, Placement{"as_wide_as_the_display", 800, 800, 0},
                     Placement{"zero", 800, 0, 400}, Placement{"negative", 800, -320, 400},
-                    Placement{"nan", 800, not_a_number, 400},
+                    Placement{"nan", 800, not_a_number, 400}, Placement{"plus_infinity", 800, infinity, 0},
                     Placement{"minus_infinity", 800, -infinity, 400}, Placement{"wider_than_the_display", 800, 801, 0},
                     Placement{"huge", 800, 1e300, 0}, Placement{"largest", 800, std::numeric_limits<double>::max(), 0}),
     [](const testing::TestParamInfo<Placement>& p) { return std::string(p.param.name); });
