@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,11 +39,53 @@ constexpr Point usedfor_slot[] = {{495, 280}, {495, 370}, {985, 280}, {985, 370}
 constexpr int tile_of_item_6 = 5;
 constexpr int tile_of_item_13 = 12;
 
-// The call's name in a call line, or "" for another line.
-std::string call_name(const std::string& line) {
-  static const std::regex name_re("\"call\":\"([a-z_0-9]+)\"");
-  std::smatch m;
-  return std::regex_search(line, m, name_re) ? m[1].str() : "";
+// The text between `"key":"` and the next quote in a call line, or "" when
+// the line has no such text value.
+std::string text_value(const std::string& line, const std::string& key) {
+  const std::string tag = "\"" + key + "\":\"";
+  const size_t from = line.find(tag);
+  if (from == std::string::npos) return "";
+  const size_t begin = from + tag.size();
+  return line.substr(begin, line.find('"', begin) - begin);
+}
+
+// The number after `"key":` in a call line; NaN when none is there.
+double number_value(const std::string& line, const std::string& key) {
+  const std::string tag = "\"" + key + "\":";
+  const size_t from = line.find(tag);
+  if (from == std::string::npos) return std::nan("");
+  const char* begin = line.c_str() + from + tag.size();
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  return end == begin ? std::nan("") : value;
+}
+
+std::string call_name(const std::string& line) { return text_value(line, "call"); }
+
+// True when text is exactly n characters, each accepted by `is`.
+bool all_of_n(const std::string& text, size_t n, int (*is)(int)) {
+  if (text.size() != n) return false;
+  for (unsigned char ch : text) {
+    if (!is(ch)) return false;
+  }
+  return true;
+}
+
+int is_upper_hex(int ch) { return std::isdigit(ch) || (ch >= 'A' && ch <= 'F'); }
+
+// A unit identifier at the ad network: a prefix without digits, the
+// 16-digit publisher number, a slash and the 10-digit unit number.
+struct Unit {
+  std::string prefix, publisher, number;
+};
+
+bool parse_unit(const std::string& id, Unit& unit) {
+  const size_t digits = id.find_first_of("0123456789");
+  const size_t slash = id.find('/');
+  if (digits == 0 || digits == std::string::npos || slash == std::string::npos) return false;
+  unit = {id.substr(0, digits), id.substr(digits, slash - digits), id.substr(slash + 1)};
+  return unit.prefix.find('/') == std::string::npos && all_of_n(unit.publisher, 16, isdigit) &&
+         all_of_n(unit.number, 10, isdigit);
 }
 
 // The calls that show, load or ask for an interstitial or the second
@@ -133,14 +176,8 @@ class Adverts : public testing::Test {
       ADD_FAILURE() << "no banner_move";
       return not_a_number;
     }
-    static const std::regex move_re("\"x\":([-0-9.e+]+),\"y\":([-0-9.e+]+)\\}");
-    std::smatch m;
-    if (!std::regex_search(moves.back(), m, move_re)) {
-      ADD_FAILURE() << "banner_move without a numeric x and y: " << moves.back();
-      return not_a_number;
-    }
-    EXPECT_EQ(std::stod(m[2].str()), 0) << moves.back();
-    return std::stod(m[1].str());
+    EXPECT_EQ(number_value(moves.back(), "y"), 0) << moves.back();
+    return number_value(moves.back(), "x");
   }
 
   Rig rig;
@@ -164,41 +201,39 @@ TEST_F(Adverts, SetUpIsTheCreationsLastStepInItsOrder) {
 }
 
 TEST_F(Adverts, IdentifiersHaveTheirFormsAndPassUnchanged) {
-  const std::string hex16 = "([0-9A-F]{16})";
-  const std::string unit = "(\\D+)(\\d{16})/(\\d{10})";  // prefix, publisher, unit
-  // The creation's call lines 1 to 5, whole, with the identifiers captured.
-  const std::string patterns[] = {
-      "\\{\"frame\":0,\"call\":\"ads_test\",\"flag\":1,\"device\":\"" + hex16 + "\"\\}",
-      "\\{\"frame\":0,\"call\":\"ads_init\",\"unit\":\"" + unit + "\"\\}",
-      "\\{\"frame\":0,\"call\":\"ads_test\",\"flag\":1,\"device\":\"" + hex16 + "\"\\}",
-      "\\{\"frame\":0,\"call\":\"interstitial_load\"\\}",
-      "\\{\"frame\":0,\"call\":\"second_init\",\"app\":\"(\\d{7})\"\\}",
-  };
   ASSERT_EQ(rig.calls.size(), 6u);
-  std::vector<std::vector<std::string>> got;  // the captures of each line
-  for (size_t k = 0; k < 5; ++k) {
-    std::smatch m;
-    EXPECT_TRUE(std::regex_match(rig.calls[k + 1], m, std::regex(patterns[k]))) << rig.calls[k + 1];
-    got.emplace_back(m.begin(), m.end());
-  }
-  if (HasFailure()) return;
-  const std::vector<std::string>& init = got[1];
-  EXPECT_EQ(got[0][1], got[2][1]) << "the same device both times";
-  EXPECT_EQ(got[0][1], rig.c->deviceID);
-  EXPECT_EQ(init[1] + init[2] + "/" + init[3], rig.c->initID);
-  EXPECT_EQ(got[4][1], rig.c->secondID);
+  const std::string device = text_value(rig.calls[1], "device");
+  const std::string interstitial = text_value(rig.calls[2], "unit");
+  const std::string app = text_value(rig.calls[5], "app");
+  // The creation's call lines, whole.
+  const std::string head = "{\"frame\":0,\"call\":";
+  EXPECT_EQ(rig.calls[1], head + "\"ads_test\",\"flag\":1,\"device\":\"" + device + "\"}");
+  EXPECT_EQ(rig.calls[2], head + "\"ads_init\",\"unit\":\"" + interstitial + "\"}");
+  EXPECT_EQ(rig.calls[3], rig.calls[1]) << "test adverts once more, for the same device";
+  EXPECT_EQ(rig.calls[4], head + "\"interstitial_load\"}");
+  EXPECT_EQ(rig.calls[5], head + "\"second_init\",\"app\":\"" + app + "\"}");
+
+  EXPECT_TRUE(all_of_n(device, 16, is_upper_hex)) << device;
+  EXPECT_TRUE(all_of_n(app, 7, isdigit)) << app;
+  Unit init;
+  EXPECT_TRUE(parse_unit(interstitial, init)) << interstitial;
+  EXPECT_EQ(device, rig.c->deviceID);
+  EXPECT_EQ(interstitial, rig.c->initID);
+  EXPECT_EQ(app, rig.c->secondID);
 
   // The banner unit, passed with the size code 1 on entry to the browser
-  // screen: the interstitial unit's prefix and publisher, its own unit.
+  // screen: the interstitial unit's prefix and publisher, its own number.
   rig.to_browser();
   const std::vector<std::string> adds = lines_of("banner_add");
   ASSERT_EQ(adds.size(), 1u);
-  std::smatch b;
-  ASSERT_TRUE(std::regex_search(adds[0], b, std::regex("\"unit\":\"" + unit + "\",\"size\":1\\}$"))) << adds[0];
-  EXPECT_EQ(b[1].str(), init[1]) << "prefix";
-  EXPECT_EQ(b[2].str(), init[2]) << "publisher number shared by both units";
-  EXPECT_NE(b[3].str(), init[3]) << "each unit its own number";
-  EXPECT_EQ(b[1].str() + b[2].str() + "/" + b[3].str(), rig.c->bannerID);
+  const std::string banner = text_value(adds[0], "unit");
+  EXPECT_EQ(number_value(adds[0], "size"), 1) << adds[0];
+  Unit unit;
+  ASSERT_TRUE(parse_unit(banner, unit)) << banner;
+  EXPECT_EQ(unit.prefix, init.prefix);
+  EXPECT_EQ(unit.publisher, init.publisher) << "publisher number shared by both units";
+  EXPECT_NE(unit.number, init.number) << "each unit its own number";
+  EXPECT_EQ(banner, rig.c->bannerID);
 }
 
 // --- the first interstitial ------------------------------------------------
@@ -232,7 +267,10 @@ TEST_P(NoticeDuringStartScreen, ShowsAtOnceAndTheEndOfTheStartScreenTriesNothing
   EXPECT_EQ(rig.c->popCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loaded, NoticeDuringStartScreen, testing::Values(1.0, 0.0));
+INSTANTIATE_TEST_SUITE_P(Loaded, NoticeDuringStartScreen, testing::Values(1.0, 0.0),
+                         [](const testing::TestParamInfo<double>& p) {
+                           return "loaded_" + std::to_string(static_cast<int>(p.param));
+                         });
 
 struct LateNotice {
   const char* name;
@@ -501,6 +539,8 @@ struct DisplayHeight {
   double h;
   size_t adds_per_check;
 };
+
+void PrintTo(const DisplayHeight& c, std::ostream* os) { *os << "height " << c.h; }
 
 class BannerCheckDisplayHeight : public Adverts, public testing::WithParamInterface<DisplayHeight> {};
 
