@@ -98,7 +98,7 @@ void advert_pacing(Controller& c) {
 }
 
 double banner_x(double display_w, double w) {
-  if (!std::isfinite(w) || w < 0) w = 0;
+  if (std::isnan(w) || w < 0) w = 0;
   if (std::isfinite(display_w) && w > display_w) w = std::max(display_w, 0.0);
   return display_w / 2 - w / 2;
 }
