@@ -65,10 +65,11 @@ class Search : public testing::Test {
   void run_listing() {
     for (int k = 0; k < 100 && rig.c->is_loading_show == 1; ++k) rig.frame();
   }
-  // A word of an item name, in lower case, that lists more than one page.
+  // A word of item names, in lower case, that lists more than one page and
+  // at least three items on the second.
   std::string common_word() const {
     for (const char* w : {"wood", "iron", "gold", "silver", "copper", "stone", "a", "e"}) {
-      if (expected_matches(*rig.c, w).size() > 21) return w;
+      if (expected_matches(*rig.c, w).size() > 23) return w;
     }
     return "e";
   }
@@ -137,6 +138,19 @@ TEST_F(Search, AnswerDifferingOnlyInCaseRestartsAndShowsTheNewCase) {
   EXPECT_EQ(rig.c->search_word, changed);
   rig.frame();
   EXPECT_EQ(header_text(rig), "Results: " + changed);
+}
+
+// The road of a search, as a user takes it: Search, a term, the listing,
+// then a tap on a result opens that item.
+TEST_F(Search, TapOnAResultOpensThatItem) {
+  const std::string word = common_word();
+  const std::vector<uint16_t> want = expected_matches(*rig.c, word);
+  search(word);
+  rig.tap(1204, 370);  // page 2
+  ASSERT_EQ(rig.c->page_item, 1);
+  rig.tap(190 + 130 * 2 + 60, 180 + 60);  // tile 2: the 24th match
+  EXPECT_EQ(rig.c->view_craft, 1);
+  EXPECT_EQ(rig.c->active_item, want[23] + 1);
 }
 
 // Answers that change nothing, mid-listing and on page 2.
