@@ -155,6 +155,9 @@ TEST(Listing, EmptyResultReadsPage1Of0AndThePagerStaysOnPage0) {
     EXPECT_EQ(c.page_item, 0) << "pager at x " << x;
   }
   EXPECT_EQ(rig.count_calls("click"), 2u) << "both pager buttons still answer";
+  rig.tap(250, 240);  // a tile that shows no item: the click, and nothing opens
+  EXPECT_EQ(rig.count_calls("click"), 3u);
+  EXPECT_EQ(c.view_craft, 0);
   // The navigator shows its strip alone.
   size_t strips = 0;
   for (const DrawOp& op : rig.ops()) {
