@@ -92,7 +92,7 @@ double gui_button_add(Controller& c, const ButtonRow& row) {
 }
 
 double checkPointBox(double x, double y, double left, double top, double right, double bottom) {
-  return (left <= x && x <= right && top <= y && y <= bottom) ? 1 : 0;
+  return (real_le(left, x) && real_le(x, right) && real_le(top, y) && real_le(y, bottom)) ? 1 : 0;
 }
 
 ButtonRow& button_at(Controller& c, double handle, int offset) {

@@ -35,7 +35,8 @@ void create_buttons(Controller& c);
 // index. The caller keeps within the table's 80 rows.
 double gui_button_add(Controller& c, const ButtonRow& row);
 
-// 1 when (x, y) lies in the rectangle, edges included; else 0.
+// 1 when (x, y) lies in the rectangle, edges included (within 0.00001, as
+// reals compare); else 0.
 double checkPointBox(double x, double y, double left, double top, double right, double bottom);
 
 // The row at a handle plus an offset.
