@@ -3,18 +3,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "assets/font_lookup.h"
+#include "browser/controller.h"
+#include "browser/drawing.h"
+#include "browser/overlay.h"
 #include "platform/sdl/data_dir.h"
 #include "platform/display_list.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/png_shot.h"
+#include "platform/scripted.h"
 
 namespace {
 
@@ -67,6 +73,120 @@ TEST(FontSet, TextsFitTheirPlaces) {
   const double name = fonts.text_width(0, "Runeforged Gauntlets of Embers");
   const double value = fonts.text_width(2, "5 Platinum , 100 Gold , 100 Silver , 100");
   EXPECT_LT(60 + name + 20, 1220 - value);
+}
+
+class NoSettings final : public platform::Settings {
+ public:
+  double read_real(std::string_view, std::string_view, double fallback) override { return fallback; }
+  bool write_real(std::string_view, std::string_view, double) override { return true; }
+};
+
+// The widest of some texts in a font.
+struct Widest {
+  double width = 0;
+  std::string text;
+};
+Widest widest(platform::sdl::FontSet& fonts, int font, const std::vector<std::string>& texts) {
+  Widest w;
+  for (const std::string& t : texts) {
+    const double tw = fonts.text_width(font, t);
+    if (tw > w.width) w = Widest{tw, t};
+  }
+  return w;
+}
+
+std::string page_of(size_t pages) {
+  std::string text = "Page ";
+  text.append(std::to_string(pages)).append(" of ").append(std::to_string(pages));
+  return text;
+}
+
+// The item overlay's texts fit their places for the widest texts of the
+// catalogue as it is built: names, categories, values, counts, unlinked
+// ingredients and station names. Only the value is cut (to 40 characters).
+TEST(FontSet, OverlayTextsFitTheirPlaces) {
+  platform::sdl::FontSet fonts;
+  NoSettings settings;
+  platform::ScriptedPlatform scripted(settings, nullptr);
+  platform::Services services = scripted.services();
+  const browser::Controller c(services);
+  const catalogue::ItemTable& items = c.item_list;
+
+  std::vector<std::string> names, types, results, unlinked, amounts, stations;
+  size_t most_pairs = 0, most_uses = 0;
+  for (int id = 1; id <= static_cast<int>(c.item_count); ++id) {
+    names.emplace_back(items.get(id, catalogue::item_name));
+    types.emplace_back(items.get(id, catalogue::item_type));
+    const std::string_view result = items.get(id, catalogue::result_count);
+    if (!result.empty() && result != "0") results.push_back(browser::join_text("Result x ", result));
+    const auto pieces = browser::str_explode(items.get(id, catalogue::ingredients), '>');
+    for (size_t k = 0; k + 1 < pieces.size(); k += 2) {
+      if (browser::piece_number(pieces[k]) == 0) {
+        unlinked.emplace_back(pieces[k]);
+      } else {
+        amounts.push_back(browser::join_text("x", pieces[k + 1]));
+      }
+    }
+    most_pairs = std::max(most_pairs, pieces.size() / 2);
+    most_uses = std::max(most_uses, browser::str_explode(items.get(id, catalogue::usedfor), '>').size());
+  }
+  for (size_t s = 1; s < c.station_list.size(); ++s) stations.emplace_back(c.station_list[s]);
+  ASSERT_EQ(stations.size(), 33u);
+
+  // A row's texts stand right of its icon (centred 40 in, room taken as 80)
+  // and end at the row's right edge: 400 - 80 units.
+  constexpr double row_text = 320;
+  const struct {
+    const char* place;
+    int font;
+    std::vector<std::string> texts;
+    double room;
+  } places[] = {
+      {"station name", 4, stations, row_text},
+      {"ingredient or used-for name", 4, names, row_text},
+      {"ingredient or used-for category", 4, types, row_text},
+      {"unlinked ingredient's name", 4, unlinked, row_text},
+      {"unlinked ingredient's lines", 4, {"Icon was file not found :("}, row_text},
+      {"ingredient amount", 3, amounts, row_text},
+      {"unknown amount", 3, {"Needed amount unknown"}, row_text},
+      {"category under the item box, from x 60 in the window", 0, types, 1220 - 60},
+      {"result line, right at 285, from x 60", 2, results, 285 - 60},
+      {"column header band", 2, {"Crafting station", "Ingredient(s)"}, 400},
+      {"used-for header band", 2, {"Used in crafting.."}, 890},
+      {"notice in one column", 4, {"No crafting station needed", "No ingredient(s) found"}, 400},
+      {"notice across both columns", 4, {"This item isn't used in crafting"}, 890},
+      {"bottom captions", 2, {"Show: recipe(s)", "Show: used for", "Cancel"}, 575},
+      {"station and ingredient page counters", 4, {page_of(std::max<size_t>(2, (most_pairs + 1) / 2))}, 400},
+      {"used-for page counter", 4, {page_of((most_uses + 3) / 4)}, 890},
+  };
+  for (const auto& p : places) {
+    const Widest w = widest(fonts, p.font, p.texts);
+    EXPECT_LE(w.width, p.room) << p.place << ": \"" << w.text << "\"";
+    RecordProperty(p.place, browser::join_text(std::to_string(w.width), browser::join_text(": ", w.text)));
+  }
+
+  // The first heading line: the whole name from x 60 and the value's first
+  // 40 characters ending at x 1220 leave a gap, item by item.
+  double tightest = 1e9;
+  std::string tightest_name;
+  for (int id = 1; id <= static_cast<int>(c.item_count); ++id) {
+    const double name = fonts.text_width(0, items.get(id, catalogue::item_name));
+    const double value = fonts.text_width(2, items.get(id, catalogue::item_value).substr(0, 40));
+    const double gap = (1220 - value) - (60 + name);
+    if (gap < tightest) {
+      tightest = gap;
+      tightest_name = std::string(items.get(id, catalogue::item_name));
+    }
+  }
+  EXPECT_GE(tightest, 20) << "the name and the value of " << tightest_name;
+  RecordProperty("heading gap", browser::join_text(std::to_string(tightest), browser::join_text(": ", tightest_name)));
+
+  // The second set: the view line, the centred hint and the rarity text.
+  const double view = std::max(fonts.text_width(0, "Showing recipe(s)"), fonts.text_width(0, "Showing used for"));
+  const double hint = fonts.text_width(2, "Click on item for more");
+  const double rarity = std::max(fonts.text_width(2, "No rarity level found"), fonts.text_width(2, "Rarity level: 10"));
+  EXPECT_LT(60 + view + 20, 640 - hint / 2);
+  EXPECT_LT(640 + hint / 2 + 20, 1220 - rarity);
 }
 
 TEST(DataDir, IsTheAppsFolderUnderTheUsersDataHome) {

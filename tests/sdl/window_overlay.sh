@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Runs the program in window mode on a private Xvfb server with a fresh data
+# folder, waits for the browser screen, opens the item of tile 0 with a real
+# click and reads the server's framebuffer: the overlay window and the item
+# box must lie over the canvas. A click on Cancel must take the overlay away
+# again. Exits 77 (skipped) only when Xvfb itself is not installed.
+#
+# With RB_WINDOW_SOFTWARE=1 (the sanitizer build) the window draws through
+# SDL's software renderer.
+set -u
+
+program=${1:?usage: window_overlay.sh PROGRAM XWD_PIXEL}
+xwd_pixel=${2:?usage: window_overlay.sh PROGRAM XWD_PIXEL}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "Xvfb is not installed (apt-get install xvfb); skipping" >&2
+  exit 77
+fi
+command -v xdotool >/dev/null 2>&1 || { echo "xdotool is missing (apt-get install xdotool)" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "$1" >&2
+  cat "$work/err.log" >&2 2>/dev/null
+  exit 1
+}
+
+# Xvfb picks a free display number itself and writes it to the fd.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x900x24 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+display=$(head -n1 "$work/display")
+[ -n "$display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
+export DISPLAY=":$display"
+if [ "${RB_WINDOW_SOFTWARE:-0}" = 1 ]; then
+  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+fi
+
+"$program" --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log" &
+app_pid=$!
+
+window=
+for _ in $(seq 300); do
+  window=$(xdotool search --name '^Recipe Browser$' 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window named 'Recipe Browser' appeared"
+
+# The colour on the screen at canvas point (CX, CY) of the window.
+canvas_colour() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local sx=$((X + $1 * WIDTH / 1280)) sy=$((Y + $2 * HEIGHT / 720))
+  "$xwd_pixel" "$work/Xvfb_screen0" "$sx" "$sy" 2>/dev/null
+}
+
+# A press and, a moment later, a release at canvas point (CX, CY).
+click_canvas() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --window "$window" $(($1 * WIDTH / 1280)) $(($2 * HEIGHT / 720)) mousedown 1
+  sleep 0.2
+  xdotool mouseup 1
+}
+
+# near RRGGBB RRGGBB: whether each channel differs by at most 3 (the
+# renderers round blends differently).
+near() {
+  local i d
+  for i in 0 2 4; do
+    d=$((16#${1:i:2} - 16#${2:i:2}))
+    [ "$d" -ge -3 ] && [ "$d" -le 3 ] || return 1
+  done
+}
+
+# over RRGGBB PERMILLE RRGGBB: the first colour at an alpha of PERMILLE/1000
+# over the second.
+over() {
+  local i out=
+  for i in 0 2 4; do
+    out+=$(printf '%02x' $(((16#${1:i:2} * $2 + 16#${3:i:2} * (1000 - $2) + 500) / 1000)))
+  done
+  echo "$out"
+}
+
+# wait_near CX CY RRGGBB SECONDS WHAT: waits until canvas point (CX, CY)
+# shows about that colour, or fails naming WHAT.
+wait_near() {
+  local seen=
+  for _ in $(seq $(($4 * 10))); do
+    seen=$(canvas_colour "$1" "$2")
+    [ -n "$seen" ] && near "$seen" "$3" && return 0
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "$5: canvas point ($1, $2) shows ${seen:-nothing}, not about $3"
+}
+
+# The browser screen: the dark ground between tiles 0 and 1 (the start
+# screen takes about five seconds, then the transition).
+wait_near 315 240 1b2330 60 "the browser screen"
+sleep 1
+
+# Two points that the overlay covers and no row or text of it touches: one
+# in the window right of the item box, one in the item box beside the icon.
+window_point="270 600"
+box_point="60 270"
+window_under=$(canvas_colour $window_point)
+box_under=$(canvas_colour $box_point)
+[ -n "$window_under" ] && [ -n "$box_under" ] || fail "the framebuffer cannot be read"
+
+# The dim layer (black at 0.6), the window (1e2838 at 0.9), the item box
+# (5a6b82 at 0.3).
+dimmed() { over 000000 600 "$1"; }
+window_over() { over 1e2838 900 "$(dimmed "$1")"; }
+window_want=$(window_over "$window_under")
+box_want=$(over 5a6b82 300 "$(window_over "$box_under")")
+
+click_canvas 250 240  # tile 0
+wait_near $window_point "$window_want" 10 "the overlay window after a click on tile 0"
+wait_near $box_point "$box_want" 5 "the item box"
+
+click_canvas 932 660  # Cancel
+wait_near $window_point "$window_under" 10 "the browser screen after Cancel"
+wait_near $box_point "$box_under" 5 "the item pager's button after Cancel"
+
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended by itself"
+kill -TERM "$app_pid"
+( sleep 15; kill -KILL "$app_pid" ) >/dev/null 2>&1 &
+watchdog=$!
+wait "$app_pid"
+status=$?
+app_pid=
+kill "$watchdog" 2>/dev/null
+[ "$status" -eq 0 ] || fail "the program ended with status $status after SIGTERM"
+echo "the overlay opened on a click on tile 0 and closed on Cancel"
+exit 0
