@@ -1,9 +1,19 @@
 #include "browser/drawing.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "browser/controller.h"
 #include "browser/reals.h"
 
 namespace browser {
+
+std::string whole_number(double value) {
+  if (!std::isfinite(value)) return "0";
+  char text[400];  // room for the widest double, 309 digits
+  std::snprintf(text, sizeof text, "%.0f", std::trunc(value) == 0 ? 0.0 : std::trunc(value));
+  return text;
+}
 
 void init_colours(Controller& c) {
   c.color_black = 0x000000;

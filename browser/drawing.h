@@ -33,6 +33,9 @@ inline std::string join_text(std::string_view a, std::string_view b) {
   return out;
 }
 
+// A number as a whole number ("3", "-1"), for any finite value.
+std::string whole_number(double value);
+
 // Creation: the fourteen colour fields.
 void init_colours(Controller& c);
 

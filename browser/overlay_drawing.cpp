@@ -157,7 +157,7 @@ void draw_ingredient_rows(Controller& c) {
     }
     if (!is_item_id(c, ingredient_id)) continue;  // names no record: nothing to draw
     draw_item_icon(c, ingredient_id, 825, top + 40);
-    draw_swtext(c, right_column_right, top, join_text("x", std::to_string(static_cast<long long>(amount))), font_body,
+    draw_swtext(c, right_column_right, top, join_text("x", whole_number(amount)), font_body,
                 platform::halign_right);
     draw_item_lines(c, ingredient_id, right_column_right, top);
   }

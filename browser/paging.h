@@ -25,11 +25,6 @@ inline void turn_page(double& page, double last, double button_subid) {
 }
 
 // "Page 3 of 7", pages counted from 1.
-inline std::string page_counter_text(double page, double last) {
-  std::string text = "Page ";
-  text.append(std::to_string(static_cast<long long>(page + 1))).append(" of ");
-  text.append(std::to_string(static_cast<long long>(last + 1)));
-  return text;
-}
+std::string page_counter_text(double page, double last);
 
 }  // namespace browser

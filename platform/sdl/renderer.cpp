@@ -79,14 +79,26 @@ void Renderer::end_frame() {
   ++frame_;
 }
 
+SDL_FRect Renderer::pixel_rect(double x1, double y1, double x2, double y2) const {
+  const double s = pixel_scale_;
+  const double left = std::round(std::clamp(std::min(x1, x2), -100000.0, 100000.0) * s);
+  const double top = std::round(std::clamp(std::min(y1, y2), -100000.0, 100000.0) * s);
+  const double right = std::round(std::clamp(std::max(x1, x2), -100000.0, 100000.0) * s);
+  const double bottom = std::round(std::clamp(std::max(y1, y2), -100000.0, 100000.0) * s);
+  // The small lift keeps whole pixels whole where a renderer truncates.
+  constexpr double lift = 0.001;
+  return SDL_FRect{static_cast<float>((left + lift) / s), static_cast<float>((top + lift) / s),
+                   static_cast<float>((right - left + lift) / s), static_cast<float>((bottom - top + lift) / s)};
+}
+
 void Renderer::draw_rect(const RectOp& op) {
   if (!finite(op.x1, op.y1) || !finite(op.x2, op.y2)) return;
   const Uint8 a = alpha_byte(op.alpha);
   if (a == 0) return;
-  const float left = coord(std::min(op.x1, op.x2));
-  const float top = coord(std::min(op.y1, op.y2));
-  const SDL_FRect rect{left, top, coord(std::max(op.x1, op.x2)) - left, coord(std::max(op.y1, op.y2)) - top};
-  if (rect.w <= 0 || rect.h <= 0) return;
+  // Each edge goes to the nearest device pixel, so that rectangles which
+  // meet on a fractional edge (the navigator's segments) meet without a seam.
+  const SDL_FRect rect = pixel_rect(op.x1, op.y1, op.x2, op.y2);
+  if (rect.w * pixel_scale_ < 1 || rect.h * pixel_scale_ < 1) return;
   // An opaque fill blends to its own colour: skip the blending work.
   SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((op.colour >> 16) & 0xFF),

@@ -63,6 +63,8 @@ class Renderer {
     uint64_t last_frame = 0;
   };
 
+  // A rectangle of canvas units with its edges on the nearest device pixels.
+  SDL_FRect pixel_rect(double x1, double y1, double x2, double y2) const;
   void draw_rect(const RectOp& op);
   void draw_sprite(const SpriteOp& op);
   void draw_text(const TextOp& op);
