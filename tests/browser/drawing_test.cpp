@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <variant>
 
@@ -183,6 +184,19 @@ TEST_F(Drawing, StartScreenKeepsTheFullBarDuringTheTransition) {
     EXPECT_EQ(segments, 20u) << "frame F+" << n;
     rig.frame();
   }
+}
+
+// Amounts and page numbers as whole numbers, for any value a record may hold.
+TEST(WholeNumber, AnyFiniteValueAndNothingElse) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},          {3, "3"},    {3996, "3996"}, {-1, "-1"}, {2.9, "2"}, {-0.5, "0"},
+      {1e19, "10000000000000000000"}, {std::nan(""), "0"},        {HUGE_VAL, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(browser::whole_number(c.value), c.text) << c.value;
+  EXPECT_EQ(browser::whole_number(1e300).size(), 301u) << "the widest doubles still fit";
 }
 
 }  // namespace

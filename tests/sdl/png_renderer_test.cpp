@@ -71,6 +71,18 @@ TEST_F(PngRender, RectsBlendOverOpaqueBlack) {
   }
 }
 
+// Segments that meet on fractional edges, as the navigator's do with many
+// pages, leave no unpainted column between them.
+TEST_F(PngRender, RectsMeetingOnFractionalEdgesLeaveNoSeam) {
+  const double w = 900.0 / 102;
+  list.set_colour(0xE8892B);
+  for (int k = 0; k < 102; ++k) list.fill_rect(190 + k * w, 575, 190 + (k + 1) * w, 610);
+  render();
+  for (int x = 190; x < 1090; ++x) ASSERT_EQ(png.pixel(x, 590), 0xE8892Bu) << "column " << x;
+  EXPECT_EQ(png.pixel(1090, 590), 0u);
+  EXPECT_EQ(png.pixel(189, 590), 0u);
+}
+
 TEST_F(PngRender, EachFrameStartsFromBlackAndLaterOpsPaintOver) {
   list.set_colour(0xFF0000);
   list.fill_rect(0, 0, 1280, 720);
