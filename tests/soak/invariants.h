@@ -1,0 +1,53 @@
+#pragma once
+
+// What must hold after every frame, whatever the input: the listing's counts
+// and order, the pages, the overlay and its buttons, the pointer's pressed
+// look, the advert counters, the start screen, and the drawn frame.
+
+#include <sstream>
+#include <string>
+
+#include "soak_app.h"
+
+namespace soak {
+
+// The first failure found, as text; empty while everything holds.
+class Report {
+ public:
+  bool ok() const { return what_.empty(); }
+  const std::string& what() const { return what_; }
+  template <typename... Parts>
+  void fail(const Parts&... parts) {
+    if (!ok()) return;
+    std::ostringstream out;
+    out.precision(17);
+    (out << ... << parts);
+    what_ = out.str();
+  }
+
+ private:
+  std::string what_;
+};
+
+// Checks one app frame after frame; some checks compare with the frame before.
+class Invariants {
+ public:
+  // A new app: forget what the last one did.
+  void reset();
+  // Checks the state and the display list after the frame just run.
+  std::string check(const App& app);
+
+ private:
+  void check_listing(const browser::Controller& c, Report& r);
+  void check_adverts_and_start(const browser::Controller& c, Report& r);
+
+  bool left_five_ = false;     // popCount has been below 5
+  double banner_timer_ = 0;    // bannerTimer after the frame before
+  double boot_counter_ = 0;    // boot_counter after the frame before
+  bool was_loading_ = true;    // is_loading_show after the frame before
+  bool input_ready_ = false;   // the frame before ended ready for pointer input
+  double start_ms_ = -1;       // clock at the first frame checked
+  long frames_ = 0;            // frames checked since the reset
+};
+
+}  // namespace soak
