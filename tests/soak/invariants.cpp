@@ -18,6 +18,8 @@ namespace {
 using browser::Controller;
 namespace btn = browser::btn;
 
+constexpr uint64_t clock_period = 400000;
+
 bool whole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
 // The last page for n entries, k a page, worked out here on its own.
@@ -148,7 +150,40 @@ void check_tiles(const App& app, Report& r) {
 
 }  // namespace
 
-void Invariants::reset() { *this = Invariants{}; }
+void Invariants::reset(const App& app) {
+  *this = Invariants{};
+  const uint64_t now = app.platform.clock.millis();
+  created_period_ = period_ = now / clock_period;
+  // The first due values count as lying in the period of the creation,
+  // also one that has passed its end (a creation late in a period).
+  for (size_t i = 0; i < due_.size(); ++i) {
+    due_[i] = now - now % clock_period + (now + static_cast<uint64_t>(app.c->time_controller[i].time_value)) % clock_period;
+    passed_[i] = app.c->time_controller[i].time_passed;
+  }
+}
+
+void Invariants::check_timers(const App& app, Report& r) {
+  const browser::Controller& c = *app.c;
+  const uint64_t now = app.platform.clock.millis();
+  const uint64_t period = now / clock_period;
+  const bool one_wrap = period == period_ + 1;
+  period_ = period;
+  if (c.time_mode != static_cast<double>((period - created_period_) % 2)) r.fail("time_mode ", c.time_mode, " at ", now, " ms");
+  for (size_t i = 0; i < due_.size() && r.ok(); ++i) {
+    const browser::Timer& t = c.time_controller[i];
+    const bool fires = now > due_[i] && !(one_wrap && due_[i] / clock_period == period);
+    if (fires) {
+      due_[i] = now + static_cast<uint64_t>(t.time_value);
+      const double parity = static_cast<double>((due_[i] / clock_period - created_period_) % 2);
+      if (t.time_passed != static_cast<double>(due_[i] % clock_period) || t.time_savemode != parity) {
+        r.fail("timer ", i, " did not fire at ", now, " ms, due at ", due_[i] - static_cast<uint64_t>(t.time_value));
+      }
+    } else if (t.time_passed != passed_[i]) {
+      r.fail("timer ", i, " fired at ", now, " ms, due at ", due_[i]);
+    }
+    passed_[i] = t.time_passed;
+  }
+}
 
 void Invariants::check_listing(const Controller& c, Report& r) {
   const double shown = c.item_showCount, scanned = c.show_loopCount;
@@ -208,6 +243,7 @@ std::string Invariants::check(const App& app) {
   check_buttons(app, input_ready_, r);
   input_ready_ = c.game_start == 1 && c.game_state_change == 0 && c.game_state_cFade == 0;
   check_adverts_and_start(c, r);
+  check_timers(app, r);
   // The start screen ends: 20 ticks of 250 ms come within a minute of
   // clock and a few thousand frames, whatever the gaps.
   if (start_ms_ < 0) start_ms_ = app.platform.clock.ms;

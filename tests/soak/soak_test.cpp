@@ -130,7 +130,7 @@ class Soak {
     p().ads.interstitial_ready = chance(0.5);
     p().second_ads.ready = chance(0.5);
     app_->create();
-    invariants_.reset();
+    invariants_.reset(*app_);
     answered_ = 0;
     hold_ = 0;
     const double r = uniform(0, 1);
