@@ -38,6 +38,8 @@ class Invariants {
   void reset(const App& app);
   // Checks the state and the display list after the frame just run.
   std::string check(const App& app);
+  // The next frame's step runs the pointer input.
+  bool input_ready() const { return input_ready_; }
 
  private:
   void check_listing(const browser::Controller& c, Report& r);

@@ -1,9 +1,11 @@
 #pragma once
 
 // A Controller on the scripted platform for long runs: an in-memory settings
-// file and no call log (the sink is empty, so a call costs next to nothing).
+// file, and in place of a call log a count of the calls by name.
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "browser/controller.h"
 #include "platform/scripted.h"
@@ -11,9 +13,31 @@
 
 namespace soak {
 
+// How often the app has made each call that the checks look at.
+struct Calls {
+  long click = 0, dialog = 0, settings_write = 0, interstitial_load = 0, interstitial_show = 0, second_show = 0;
+
+  // Counts one call line, {"frame":N,"call":"NAME",...}.
+  void count(const std::string& line) {
+    constexpr std::string_view tag = "\"call\":\"";
+    const size_t at = line.find(tag);
+    if (at == std::string::npos) return;
+    const std::string_view rest = std::string_view(line).substr(at + tag.size());
+    const std::string_view name = rest.substr(0, rest.find('"'));
+    if (name == "click") ++click;
+    if (name == "dialog") ++dialog;
+    if (name == "settings_write") ++settings_write;
+    if (name == "interstitial_load") ++interstitial_load;
+    if (name == "interstitial_show") ++interstitial_show;
+    if (name == "second_show") ++second_show;
+  }
+};
+
 struct App {
   // The clock reads start_ms at the creation.
-  explicit App(double start_ms) : platform(settings, nullptr) { platform.clock.ms = start_ms; }
+  explicit App(double start_ms) : platform(settings, [this](const std::string& line) { calls.count(line); }) {
+    platform.clock.ms = start_ms;
+  }
 
   // Runs the creation sequence; call once, after setting up the settings file.
   void create() {
@@ -29,6 +53,7 @@ struct App {
     c->draw();
   }
 
+  Calls calls;
   test::MemorySettings settings;
   platform::ScriptedPlatform platform;
   std::unique_ptr<platform::Services> services;

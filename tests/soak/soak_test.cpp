@@ -21,8 +21,12 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "browser/buttons.h"
 #include "invariants.h"
+#include "release_check.h"
 #include "soak_app.h"
 
 #ifndef SOAK_FRAMES
@@ -93,7 +97,10 @@ std::string str(double v) {
 
 class Soak {
  public:
-  explicit Soak(uint64_t seed) : rng_(seed) {}
+  explicit Soak(uint64_t seed) : seed_(seed), rng_(seed) {}
+
+  // Where the run is, for a crash message.
+  std::string where() const { return "seed " + std::to_string(seed_) + ", frame " + std::to_string(frame_) + "\nlast inputs:\n" + history_.str(); }
 
   // Runs `frames` frames over as many apps as it takes; returns the first
   // failure with its frame and the last inputs, or the empty text.
@@ -101,8 +108,10 @@ class Soak {
     for (frame_ = 1; frame_ <= frames; ++frame_) {
       if (frame_ >= session_end_) new_app();
       inputs();
+      const soak::Before before = soak::snapshot(*app_, invariants_.input_ready());
       app_->frame();
-      const std::string failure = invariants_.check(*app_);
+      std::string failure = invariants_.check(*app_);
+      if (failure.empty() && before.release) failure = soak::check_release(before, *app_);
       if (!failure.empty()) return "frame " + std::to_string(frame_) + ": " + failure + "\nlast inputs:\n" + history_.str();
     }
     return {};
@@ -371,6 +380,7 @@ class Soak {
     note("display " + str(d.w) + "x" + str(d.h));
   }
 
+  uint64_t seed_;
   std::mt19937_64 rng_;
   std::unique_ptr<soak::App> app_;
   soak::Invariants invariants_;
@@ -381,11 +391,45 @@ class Soak {
   int hold_ = 0;         // frames the pointer stays held
 };
 
+// A crash inside the app says where the run was, then goes on to the handler
+// that was there before (the default one, or the sanitizer's).
+const Soak* running = nullptr;
+struct sigaction before_soak[NSIG];
+constexpr int crash_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+extern "C" void on_crash(int signal_number) {
+  if (running != nullptr) {
+    const std::string text = "crash at " + running->where();
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+  }
+  sigaction(signal_number, &before_soak[signal_number], nullptr);
+}
+
+// Reports crashes for one run of the soak.
+class CrashReport {
+ public:
+  explicit CrashReport(const Soak& soak) {
+    running = &soak;
+    struct sigaction action {};
+    action.sa_handler = on_crash;
+    sigemptyset(&action.sa_mask);
+    for (int s : crash_signals) sigaction(s, &action, &before_soak[s]);
+  }
+  ~CrashReport() {
+    for (int s : crash_signals) sigaction(s, &before_soak[s], nullptr);
+    running = nullptr;
+  }
+  CrashReport(const CrashReport&) = delete;
+  CrashReport& operator=(const CrashReport&) = delete;
+};
+
 class RandomUse : public testing::TestWithParam<uint64_t> {};
 
 TEST_P(RandomUse, InvariantsHoldEveryFrame) {
   const uint64_t seed = GetParam();
-  const std::string failure = Soak(seed).run(frames_per_seed);
+  Soak soak(seed);
+  const CrashReport report(soak);
+  const std::string failure = soak.run(frames_per_seed);
   EXPECT_TRUE(failure.empty()) << "seed " << seed << ", " << failure;
 }
 
