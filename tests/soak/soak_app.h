@@ -3,6 +3,8 @@
 // A Controller on the scripted platform for long runs: an in-memory settings
 // file, and in place of a call log a count of the calls by name.
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +15,21 @@
 
 namespace soak {
 
+// The number that follows the key in a call line, or not a number.
+inline double number_after(const std::string& line, std::string_view key) {
+  const size_t at = line.find(key);
+  if (at == std::string::npos) return std::nan("");
+  const char* from = line.c_str() + at + key.size();
+  char* end = nullptr;
+  const double v = std::strtod(from, &end);
+  return end == from ? std::nan("") : v;
+}
+
 // How often the app has made each call that the checks look at.
 struct Calls {
   long click = 0, dialog = 0, settings_write = 0, interstitial_load = 0, interstitial_show = 0, second_show = 0;
+  long banner_move = 0;
+  double banner_x = 0;  // x of the last banner_move; not a number when the line holds none
 
   // Counts one call line, {"frame":N,"call":"NAME",...}.
   void count(const std::string& line) {
@@ -30,6 +44,10 @@ struct Calls {
     if (name == "interstitial_load") ++interstitial_load;
     if (name == "interstitial_show") ++interstitial_show;
     if (name == "second_show") ++second_show;
+    if (name == "banner_move") {
+      ++banner_move;
+      banner_x = number_after(line, "\"x\":");
+    }
   }
 };
 

@@ -108,16 +108,21 @@ class Soak {
     for (frame_ = 1; frame_ <= frames; ++frame_) {
       if (frame_ >= session_end_) new_app();
       inputs();
+      if (!handler_failure_.empty()) return failed(handler_failure_);
       const soak::Before before = soak::snapshot(*app_, invariants_.input_ready());
       app_->frame();
       std::string failure = invariants_.check(*app_);
       if (failure.empty() && before.release) failure = soak::check_release(before, *app_);
-      if (!failure.empty()) return "frame " + std::to_string(frame_) + ": " + failure + "\nlast inputs:\n" + history_.str();
+      if (!failure.empty()) return failed(failure);
     }
     return {};
   }
 
  private:
+  std::string failed(const std::string& what) const {
+    return "frame " + std::to_string(frame_) + ": " + what + "\nlast inputs:\n" + history_.str();
+  }
+
   double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool chance(double p) { return uniform(0, 1) < p; }
@@ -324,7 +329,19 @@ class Soak {
       return;
     }
     note("answer id " + str(a.id) + (a.status ? " ok " : " cancelled ") + escaped(a.result));
+    const std::string word = c().search_word;
+    const double get_text = c().get_text, scanned = c().show_loopCount, page = c().page_item;
     c().on_dialog_answer(a);
+    // Only the latest request's confirmed answer counts, and only a new term
+    // restarts the listing.
+    const bool takes = a.id == get_text && a.status && a.result != word;
+    soak::Report r;
+    if (c().search_word != (takes ? a.result : word)) r.fail("answer left the term ", escaped(c().search_word));
+    if (takes && (c().show_loopCount != 0 || c().item_showCount != 0 || c().is_loading_show != 1 || c().page_item != 0)) {
+      r.fail("a new term did not restart the listing");
+    }
+    if (!takes && (c().show_loopCount != scanned || c().page_item != page)) r.fail("an answer that does not count restarted the listing");
+    handler_failure_ = r.what();
   }
 
   void ad_notice() {
@@ -341,7 +358,28 @@ class Soak {
     const double loaded[] = {0, 1, 1, 1, nan, inf, -inf, 2, -1, 0.5, 1.000001, 0.999999};
     n.loaded = one_of(loaded);
     note("ad notice " + escaped(n.type) + " loaded " + str(n.loaded));
+    check_ad_notice(n);
+  }
+
+  // Delivers the notice and checks what it did: the first interstitial shown
+  // on the start screen, a loaded banner placed on the display.
+  void check_ad_notice(const platform::AdNotice& n) {
+    const Controller& k = c();
+    const double first = k.popLoadedFirst, pop = k.popCount, state = k.game_state, loaded = k.bannerLoaded;
+    const soak::Calls calls = app_->calls;
     c().on_ad_notice(n);
+    soak::Report r;
+    const bool interstitial = n.type == "interstitial_load";
+    const bool banner = n.type == "banner_load" && std::fabs(n.loaded - 1) < 0.00001;
+    const bool shows = interstitial && first == 1 && state == 0;
+    if (k.popLoadedFirst != (interstitial ? 0 : first)) r.fail("popLoadedFirst ", k.popLoadedFirst);
+    if (k.popCount != (shows ? 2 : pop)) r.fail("popCount ", k.popCount, " after a notice");
+    if (app_->calls.interstitial_show - calls.interstitial_show != (shows ? 1 : 0)) r.fail("interstitial shows");
+    if (k.bannerLoaded != (banner ? 1 : loaded)) r.fail("bannerLoaded ", k.bannerLoaded);
+    if (app_->calls.banner_move - calls.banner_move != (banner ? 1 : 0)) r.fail("banner moves");
+    const double w = p().display.w, x = app_->calls.banner_x;
+    if (banner && !(x >= 0 && x <= w / 2)) r.fail("banner placed at x ", x, " on a display ", w, " wide");
+    handler_failure_ = r.what();
   }
 
   void flip_readiness() {
@@ -389,6 +427,7 @@ class Soak {
   long session_end_ = 0;
   double answered_ = 0;  // the latest request answered so far
   int hold_ = 0;         // frames the pointer stays held
+  std::string handler_failure_;  // what the last answer or notice did wrong
 };
 
 // A crash inside the app says where the run was, then goes on to the handler
