@@ -162,6 +162,22 @@ void Invariants::reset(const App& app) {
   }
 }
 
+// A banner is asked for on entry to the browser screen, and by a banner
+// check on a display more than 500 pixels high until the banner retires;
+// it is removed only once retired.
+void Invariants::check_banner_calls(const App& app, Report& r) {
+  const browser::Controller& c = *app.c;
+  const long adds = app.calls.banner_add - banner_adds_, removes = app.calls.banner_remove - banner_removes_;
+  const bool entry = c.game_state == 1 && !was_browser_;
+  banner_adds_ = app.calls.banner_add, banner_removes_ = app.calls.banner_remove, was_browser_ = c.game_state == 1;
+  const long by_check = adds - (entry && c.bannerLoaded == 0 ? 1 : 0);
+  if (by_check > 1 || by_check < 0) r.fail(adds, " banners asked for in one frame");
+  if (by_check == 1 && !(app.platform.display.h > 500 && c.bannerTimer < 10)) {
+    r.fail("banner asked for on a display ", app.platform.display.h, " high, bannerTimer ", c.bannerTimer);
+  }
+  if (removes > 1 || (removes == 1 && c.bannerTimer != 10)) r.fail("banner removed with bannerTimer ", c.bannerTimer);
+}
+
 void Invariants::check_timers(const App& app, Report& r) {
   const browser::Controller& c = *app.c;
   const uint64_t now = app.platform.clock.millis();
@@ -244,6 +260,7 @@ std::string Invariants::check(const App& app) {
   input_ready_ = c.game_start == 1 && c.game_state_change == 0 && c.game_state_cFade == 0;
   check_adverts_and_start(c, r);
   check_timers(app, r);
+  check_banner_calls(app, r);
   // The start screen ends: 20 ticks of 250 ms come within a minute of
   // clock and a few thousand frames, whatever the gaps.
   if (start_ms_ < 0) start_ms_ = app.platform.clock.ms;

@@ -45,6 +45,7 @@ class Invariants {
   void check_listing(const browser::Controller& c, Report& r);
   void check_adverts_and_start(const browser::Controller& c, Report& r);
   void check_timers(const App& app, Report& r);
+  void check_banner_calls(const App& app, Report& r);
 
   bool left_five_ = false;     // popCount has been below 5
   double banner_timer_ = 0;    // bannerTimer after the frame before
@@ -53,6 +54,8 @@ class Invariants {
   bool input_ready_ = false;   // the frame before ended ready for pointer input
   double start_ms_ = -1;       // clock at the first frame checked
   long frames_ = 0;            // frames checked since the reset
+  bool was_browser_ = false;   // game_state was 1 after the frame before
+  long banner_adds_ = 0, banner_removes_ = 0;  // the calls made until the frame before
   // The timers as absolute clock readings: each fires in the first frame
   // whose reading is above its due time, one interval after its last firing;
   // only the frame that tells a wrap leaves a due time of the new period alone.

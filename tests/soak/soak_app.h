@@ -28,7 +28,7 @@ inline double number_after(const std::string& line, std::string_view key) {
 // How often the app has made each call that the checks look at.
 struct Calls {
   long click = 0, dialog = 0, settings_write = 0, interstitial_load = 0, interstitial_show = 0, second_show = 0;
-  long banner_move = 0;
+  long banner_move = 0, banner_add = 0, banner_remove = 0;
   double banner_x = 0;  // x of the last banner_move; not a number when the line holds none
 
   // Counts one call line, {"frame":N,"call":"NAME",...}.
@@ -44,6 +44,8 @@ struct Calls {
     if (name == "interstitial_load") ++interstitial_load;
     if (name == "interstitial_show") ++interstitial_show;
     if (name == "second_show") ++second_show;
+    if (name == "banner_add") ++banner_add;
+    if (name == "banner_remove") ++banner_remove;
     if (name == "banner_move") {
       ++banner_move;
       banner_x = number_after(line, "\"x\":");
