@@ -101,7 +101,8 @@ void check_buttons(const App& app, bool input_ran, Report& r) {
   for (int row = 0; row < static_cast<int>(c.gui_buttonC) && r.ok(); ++row) {
     const browser::ButtonRow& b = c.gui_button[static_cast<size_t>(row)];
     if ((b[btn::visible] == 1) != want[static_cast<size_t>(row)]) {
-      r.fail("row ", row, " visible ", b[btn::visible], " (view_craft ", c.view_craft, ", craft_show ", c.craft_show, ")");
+      r.fail("row ", row, " visible ", b[btn::visible], " (view_craft ", c.view_craft, ", craft_show ", c.craft_show,
+             ")");
     }
     if (b[btn::color_current] != b[btn::color_pressed]) continue;
     // Pressed only while held, on an answering row under the pointer.
@@ -122,7 +123,8 @@ void check_drawing(const App& app, Report& r) {
       }
     } else if (const auto* t = std::get_if<platform::TextOp>(&op)) {
       if (!platform::is_valid_utf8(t->text)) r.fail("text not valid UTF-8, ", t->text.size(), " bytes");
-      if (t->font < 0 || t->font > 4 || t->halign < 0 || t->halign > 2) r.fail("text font ", t->font, " halign ", t->halign);
+      if (t->font < 0 || t->font > 4 || t->halign < 0 || t->halign > 2)
+        r.fail("text font ", t->font, " halign ", t->halign);
     }
     if (!r.ok()) return;
   }
@@ -157,7 +159,8 @@ void Invariants::reset(const App& app) {
   // The first due values count as lying in the period of the creation,
   // also one that has passed its end (a creation late in a period).
   for (size_t i = 0; i < due_.size(); ++i) {
-    due_[i] = now - now % clock_period + (now + static_cast<uint64_t>(app.c->time_controller[i].time_value)) % clock_period;
+    due_[i] =
+        now - now % clock_period + (now + static_cast<uint64_t>(app.c->time_controller[i].time_value)) % clock_period;
     passed_[i] = app.c->time_controller[i].time_passed;
   }
 }
@@ -184,7 +187,8 @@ void Invariants::check_timers(const App& app, Report& r) {
   const uint64_t period = now / clock_period;
   const bool one_wrap = period == period_ + 1;
   period_ = period;
-  if (c.time_mode != static_cast<double>((period - created_period_) % 2)) r.fail("time_mode ", c.time_mode, " at ", now, " ms");
+  if (c.time_mode != static_cast<double>((period - created_period_) % 2))
+    r.fail("time_mode ", c.time_mode, " at ", now, " ms");
   for (size_t i = 0; i < due_.size() && r.ok(); ++i) {
     const browser::Timer& t = c.time_controller[i];
     const bool fires = now > due_[i] && !(one_wrap && due_[i] / clock_period == period);
@@ -237,7 +241,8 @@ void Invariants::check_listing(const Controller& c, Report& r) {
 void Invariants::check_adverts_and_start(const Controller& c, Report& r) {
   if (c.popCount != 5) left_five_ = true;
   if (!whole(c.popCount) || c.popCount < 1 || c.popCount > (left_five_ ? 4 : 5)) r.fail("popCount ", c.popCount);
-  if (!whole(c.bannerTimer) || c.bannerTimer < banner_timer_ || c.bannerTimer > 10) r.fail("bannerTimer ", c.bannerTimer);
+  if (!whole(c.bannerTimer) || c.bannerTimer < banner_timer_ || c.bannerTimer > 10)
+    r.fail("bannerTimer ", c.bannerTimer);
   if (!whole(c.boot_counter) || c.boot_counter < boot_counter_ || c.boot_counter > 20) {
     r.fail("boot_counter ", c.boot_counter);
   }

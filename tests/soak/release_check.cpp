@@ -101,13 +101,16 @@ void check_action(const Before& b, const App& app, int code, double subid, Repor
   if (!opens) check_not_opened(b, app, r);
   switch (code) {
     case browser::action::turn_item_page:
-      if (c.page_item != turned(b.page_item, c.page_item_max, subid)) r.fail("item page ", b.page_item, " -> ", c.page_item);
+      if (c.page_item != turned(b.page_item, c.page_item_max, subid))
+        r.fail("item page ", b.page_item, " -> ", c.page_item);
       break;
     case browser::action::enter_search:
-      if (app.calls.dialog != b.calls.dialog + 1 || c.get_text != b.latest_id + 1) r.fail("no dialog, get_text ", c.get_text);
+      if (app.calls.dialog != b.calls.dialog + 1 || c.get_text != b.latest_id + 1)
+        r.fail("no dialog, get_text ", c.get_text);
       break;
     case browser::action::toggle_sound:
-      if (c.sound != (b.sound == 1 ? 0 : 1) || app.settings.values.at("data/sound") != c.sound) r.fail("sound ", c.sound);
+      if (c.sound != (b.sound == 1 ? 0 : 1) || app.settings.values.at("data/sound") != c.sound)
+        r.fail("sound ", c.sound);
       break;
     case browser::action::clear_search:
       if (!c.search_word.empty() || c.show_loopCount != 0 || c.is_loading_show != 1) r.fail("search not cleared");
@@ -138,7 +141,8 @@ void check_action(const Before& b, const App& app, int code, double subid, Repor
       break;
     }
     case browser::action::turn_ingredient_page:
-      if (c.page_ingredient != turned(b.page_ingredient, c.page_ingredient_max, subid)) r.fail("ingredient page ", c.page_ingredient);
+      if (c.page_ingredient != turned(b.page_ingredient, c.page_ingredient_max, subid))
+        r.fail("ingredient page ", c.page_ingredient);
       break;
     case browser::action::toggle_view:
       if (c.craft_show != 1 - b.craft_show) r.fail("view not toggled: craft_show ", c.craft_show);
@@ -183,12 +187,14 @@ std::string check_release(const Before& b, const App& app) {
   if (hit < 0) {
     if (clicks != 0) r.fail("a click with no button hit");
     check_not_opened(b, app, r);
-    if (c.view_craft != b.view_craft || c.craft_show != b.craft_show || !same(c.sound, b.sound) || c.page_item != b.page_item) {
+    if (c.view_craft != b.view_craft || c.craft_show != b.craft_show || !same(c.sound, b.sound) ||
+        c.page_item != b.page_item) {
       r.fail("a release on no button changed the screen");
     }
     return r.what();
   }
-  if (clicks != (b.sound == 1 ? 1 : 0)) r.fail("release on row ", hit, " with sound ", b.sound, " made ", clicks, " clicks");
+  if (clicks != (b.sound == 1 ? 1 : 0))
+    r.fail("release on row ", hit, " with sound ", b.sound, " made ", clicks, " clicks");
   const browser::ButtonRow& row = b.rows[static_cast<size_t>(hit)];
   check_action(b, app, static_cast<int>(row[btn::event_to_handle]), row[btn::button_subid], r);
   if (!r.ok()) return "release on row " + std::to_string(hit) + ": " + r.what();

@@ -5,11 +5,19 @@
 // any text, stale and cancelled ones; ad notices of any type and flag; clock
 // gaps up to several 400-second periods; display sizes from 1 by 1 to 8K;
 // advert readiness and banner widths that change under the app. Every run
-// of one seed is the same run.
+// of one seed is the same run, so a failure, reported with its seed, frame
+// and last inputs, comes back with `soak_test --gtest_filter='*/N'` (N the
+// seed's place in `seeds`, from 0).
+//
+// After every frame: the invariants (invariants.h); after a release, its
+// outcome against the button table as it was (release_check.h); after an
+// answer or a notice, what the handler did.
 //
 // SOAK_FRAMES (set by the build) is the number of frames over all seeds.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -20,9 +28,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <signal.h>
-#include <unistd.h>
 
 #include "browser/buttons.h"
 #include "invariants.h"
@@ -100,7 +105,9 @@ class Soak {
   explicit Soak(uint64_t seed) : seed_(seed), rng_(seed) {}
 
   // Where the run is, for a crash message.
-  std::string where() const { return "seed " + std::to_string(seed_) + ", frame " + std::to_string(frame_) + "\nlast inputs:\n" + history_.str(); }
+  std::string where() const {
+    return "seed " + std::to_string(seed_) + ", frame " + std::to_string(frame_) + "\nlast inputs:\n" + history_.str();
+  }
 
   // Runs `frames` frames over as many apps as it takes; returns the first
   // failure with its frame and the last inputs, or the empty text.
@@ -137,7 +144,9 @@ class Soak {
   // A fresh app, now and then, so the start screen and its adverts come
   // round again: most runs long, some only past the start screen.
   void new_app() {
-    const double start_ms = chance(0.5) ? 0 : chance(0.5) ? 400000.0 * (1 + pick(5)) - uniform(0, 6000) : uniform(0, 1e7);
+    const double start_ms = chance(0.5)   ? 0
+                            : chance(0.5) ? 400000.0 * (1 + pick(5)) - uniform(0, 6000)
+                                          : uniform(0, 1e7);
     app_ = std::make_unique<soak::App>(start_ms);
     const double sounds[] = {0, 1, 1, 2, 0.5, nan};
     if (chance(0.7)) app_->settings.values["data/sound"] = one_of(sounds);
@@ -207,9 +216,11 @@ class Soak {
     const double r = uniform(0, 1);
     platform::ScriptedPointer& ptr = p().pointer;
     if (r < 0.75 && !answering.empty()) {
-      aim_at_row(c().gui_button[static_cast<size_t>(answering[static_cast<size_t>(pick(static_cast<int>(answering.size())))])]);
+      aim_at_row(c().gui_button[static_cast<size_t>(
+          answering[static_cast<size_t>(pick(static_cast<int>(answering.size())))])]);
     } else if (r < 0.82 && !visible.empty()) {
-      aim_at_row(c().gui_button[static_cast<size_t>(visible[static_cast<size_t>(pick(static_cast<int>(visible.size())))])]);
+      aim_at_row(
+          c().gui_button[static_cast<size_t>(visible[static_cast<size_t>(pick(static_cast<int>(visible.size())))])]);
     } else if (r < 0.92) {
       ptr.px = uniform(0, 1280);
       ptr.py = uniform(0, 720);
@@ -268,8 +279,8 @@ class Soak {
 
   // Broken and whole UTF-8 sequences mixed.
   std::string utf8_mix() {
-    const char* parts[] = {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "\xFF", "\x80", "\xC3\xA9",
-                           "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "a", " ", "\xEF\xBB\xBF"};
+    const char* parts[] = {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "\xFF", "\x80",
+                           "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "a",        " ",    "\xEF\xBB\xBF"};
     std::string text;
     const int n = 1 + pick(40);
     for (int k = 0; k < n; ++k) text.append(one_of(parts));
@@ -281,8 +292,10 @@ class Soak {
   // and every kind of junk.
   std::string answer_text() {
     switch (pick(12)) {
-      case 0: return "";
-      case 1: return std::string(static_cast<size_t>(1 + pick(5)), ' ');
+      case 0:
+        return "";
+      case 1:
+        return std::string(static_cast<size_t>(1 + pick(5)), ' ');
       case 2:
       case 3:
       case 4: {
@@ -290,12 +303,18 @@ class Soak {
         const size_t from = static_cast<size_t>(pick(static_cast<int>(name.size())));
         return mixed_case(name.substr(from, static_cast<size_t>(1 + pick(static_cast<int>(name.size() - from)))));
       }
-      case 5: return mixed_case(real_name());
-      case 6: return random_bytes(pick(301));
-      case 7: return utf8_mix();
-      case 8: return real_name().substr(0, 3) + random_bytes(1 + pick(4));
-      case 9: return c().search_word;
-      case 10: return std::string(static_cast<size_t>(100 + pick(300)), static_cast<char>('a' + pick(26)));
+      case 5:
+        return mixed_case(real_name());
+      case 6:
+        return random_bytes(pick(301));
+      case 7:
+        return utf8_mix();
+      case 8:
+        return real_name().substr(0, 3) + random_bytes(1 + pick(4));
+      case 9:
+        return c().search_word;
+      case 10:
+        return std::string(static_cast<size_t>(100 + pick(300)), static_cast<char>('a' + pick(26)));
       default: {
         std::string text;
         const int n = 1 + pick(20);
@@ -337,10 +356,12 @@ class Soak {
     const bool takes = a.id == get_text && a.status && a.result != word;
     soak::Report r;
     if (c().search_word != (takes ? a.result : word)) r.fail("answer left the term ", escaped(c().search_word));
-    if (takes && (c().show_loopCount != 0 || c().item_showCount != 0 || c().is_loading_show != 1 || c().page_item != 0)) {
+    if (takes &&
+        (c().show_loopCount != 0 || c().item_showCount != 0 || c().is_loading_show != 1 || c().page_item != 0)) {
       r.fail("a new term did not restart the listing");
     }
-    if (!takes && (c().show_loopCount != scanned || c().page_item != page)) r.fail("an answer that does not count restarted the listing");
+    if (!takes && (c().show_loopCount != scanned || c().page_item != page))
+      r.fail("an answer that does not count restarted the listing");
     handler_failure_ = r.what();
   }
 
@@ -352,7 +373,8 @@ class Soak {
     } else if (r < 0.7) {
       n.type = "banner_load";
     } else {
-      const char* junk[] = {"", "banner", "interstitial", "Banner_load", "banner_load ", "INTERSTITIAL_LOAD", "rewarded_load"};
+      const char* junk[] = {
+          "", "banner", "interstitial", "Banner_load", "banner_load ", "INTERSTITIAL_LOAD", "rewarded_load"};
       n.type = chance(0.8) ? std::string(one_of(junk)) : random_bytes(pick(20));
     }
     const double loaded[] = {0, 1, 1, 1, nan, inf, -inf, 2, -1, 0.5, 1.000001, 0.999999};
@@ -425,8 +447,8 @@ class Soak {
   History history_;
   long frame_ = 0;
   long session_end_ = 0;
-  double answered_ = 0;  // the latest request answered so far
-  int hold_ = 0;         // frames the pointer stays held
+  double answered_ = 0;          // the latest request answered so far
+  int hold_ = 0;                 // frames the pointer stays held
   std::string handler_failure_;  // what the last answer or notice did wrong
 };
 
