@@ -36,6 +36,12 @@ class Rng {
 
 uint64_t text_hash(const std::string& text);
 
+// Stops the generator with a message on stderr.
+[[noreturn]] void fail(const std::string& what);
+
+// The number of decimal digits of n (0 to 9999).
+int digits(int n);
+
 // One ingredient pair of a recipe as written by a family: by name.
 struct Pair {
   std::string name;  // item name (linked) or the free-text name (unlinked)

@@ -2,6 +2,7 @@
 // from them, family by family, with their recipes.
 
 #include "catalogue/generator/families.h"
+#include "catalogue/generator/recipe.h"
 
 #include <string>
 #include <vector>
@@ -9,19 +10,6 @@
 namespace catalogue::generator {
 
 namespace {
-
-Pair P(const std::string& name, int amount) { return Pair{name, amount, false, 0, ""}; }
-// The handle slot: plain Wood, or the named wood.
-Pair W(int amount, const std::string& alt) { return Pair{"Wood", amount, false, 1, alt}; }
-// The light slot: a Torch, or a Candle.
-Pair T(int amount) { return Pair{"Torch", amount, false, 2, "Candle"}; }
-
-void craft(Item& item, const std::string& stations, int result, std::vector<Pair> pairs) {
-  item.has_recipe = true;
-  item.stations = stations;
-  item.result = result;
-  item.pairs = std::move(pairs);
-}
 
 constexpr uint32_t kHandle = 0x8B5A2B;
 constexpr uint32_t kFlame = 0xFFB030;

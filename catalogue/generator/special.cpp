@@ -6,51 +6,11 @@
 #include <vector>
 
 #include "catalogue/generator/families.h"
+#include "catalogue/generator/recipe.h"
 
 namespace catalogue::generator {
 
 namespace {
-
-Pair P(const std::string& name, int amount) { return Pair{name, amount, false, 0, ""}; }
-Pair U(const std::string& name) { return Pair{name, 0, true, 0, ""}; }
-// A drop slot: the named material, or another loot material of about the
-// same tier (the calibration decides).
-Pair F(const std::string& name, int amount) {
-  Pair p{name, amount, false, 0, ""};
-  p.flex = true;
-  return p;
-}
-// The wood slot: plain Wood, or the named wood (the calibration decides).
-Pair W(int amount, const std::string& alt) { return Pair{"Wood", amount, false, 1, alt}; }
-
-struct Def {
-  const char* name;
-  const char* type;
-  int tier;
-  Shape shape;
-  uint32_t primary;
-  uint32_t secondary;
-};
-
-Item& add(Registry& r, const Def& d) { return r.add(d.name, d.type, d.tier, d.shape, d.primary, d.secondary); }
-
-void craft(Item& item, const std::string& stations, int result, std::vector<Pair> pairs) {
-  item.has_recipe = true;
-  item.stations = stations;
-  item.result = result;
-  item.pairs = std::move(pairs);
-}
-
-struct Made {
-  Def def;
-  const char* stations;
-  int result;
-  std::vector<Pair> pairs;
-};
-
-void make_all(Registry& r, const std::vector<Made>& list) {
-  for (const Made& m : list) craft(add(r, m.def), m.stations, m.result, m.pairs);
-}
 
 constexpr uint32_t kFlame = 0xFFB030;
 constexpr uint32_t kGlass = 0xC8E8F0;
