@@ -10,16 +10,19 @@
 
 namespace catalogue::generator {
 
-GeneratedFiles generate_catalogue() {
-  Registry reg;
+Catalogue build_catalogue() {
+  Catalogue out{std::make_unique<Registry>(), {}};
+  Registry& reg = *out.reg;
   build_families(reg);
   build_fillers(reg);
   std::vector<Item>& items = reg.items();
   if (items.size() != 2153) fail("the catalogue holds " + std::to_string(items.size()) + " items, not 2153");
 
-  const std::vector<Item*> order = catalogue_order(items);
+  out.order = catalogue_order(items);
+  const std::vector<Item*>& order = out.order;
   check_links(reg, order);
   settle_heavy_slots(order);
+  settle_tiers(reg, order);
   const std::vector<Item*> recipes = recipes_of(order);
   settle_pair_counts(reg, recipes);
   choose_drops(reg, order, recipes);
@@ -28,7 +31,9 @@ GeneratedFiles generate_catalogue() {
   assign_rarities(order);
   assign_values(order);
   choose_variants(order);
-  return emit_files(order);
+  return out;
 }
+
+GeneratedFiles generate_catalogue() { return emit_files(build_catalogue().order); }
 
 }  // namespace catalogue::generator

@@ -54,6 +54,7 @@ struct Pair {
   // A slot for a monster drop or other loot material: the calibration picks
   // which one, among those of about the recipe's tier.
   bool flex = false;
+  bool drop = false;  // filled by the drop stage (kept for the coherence checks)
 };
 
 struct Item {

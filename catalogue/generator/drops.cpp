@@ -16,7 +16,7 @@ constexpr int kBeast = 1, kMineral = 2, kPlant = 4;
 int drop_class(const Item& it) {
   switch (it.shape) {
     case Shape::bone: case Shape::scale: case Shape::feather: case Shape::cloth: case Shape::thread:
-    case Shape::gel: case Shape::egg: case Shape::light_orb:
+    case Shape::gel: case Shape::egg: case Shape::light_orb: case Shape::critter:
       return kBeast;
     case Shape::ore: case Shape::gear: case Shape::powder: case Shape::crystal: case Shape::gem: case Shape::bar:
     case Shape::glass: case Shape::block: case Shape::dart:
@@ -26,16 +26,20 @@ int drop_class(const Item& it) {
   }
 }
 
-// The drops a recipe may take, by what it makes.
-int drop_classes(const Item& it) {
+// The drops that fit a result, by what it is.
+int fitting_classes(const Item& it) {
   const std::string& t = it.type;
-  if (t == "Weapon" || t == "Armor") return kBeast | kMineral;
-  if (t == "Tool" || t == "Accessory" || t == "Informational" || t == "Mechanism") return kMineral | kBeast;
+  if (t == "Tool" || t == "Mechanism" || t == "Informational") return kMineral;
+  if (t == "Weapon") return it.shape == Shape::bow || it.shape == Shape::crossbow ? kMineral | kBeast : kMineral;
+  if (t == "Armor" || t == "Accessory") return kMineral | kBeast;
   if (t == "Potion" || t == "Consumable") return kPlant;
+  if (t == "Pet Summon" || t == "Light_Pet") return kBeast;
   return kBeast | kPlant | kMineral;
 }
 
 }  // namespace
+
+bool drop_fits(const Item& result, const Item& drop) { return (drop_class(drop) & fitting_classes(result)) != 0; }
 
 void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes) {
   // Which loot material fills each drop slot: a deterministic local search
@@ -68,11 +72,10 @@ void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vec
       // The sigil's drops come early in the catalogue, so that its text of
       // eight pairs stays within 50 characters.
       const bool sigil = it->name == "Crown of Stars";
-      const int wanted = drop_classes(*it);
       for (Item* c : loot) {
         if (sigil && c->id >= 1000) continue;
-        if ((drop_class(*c) & wanted) == 0) continue;
-        if (c->tier <= it->tier + 1 && c->tier >= it->tier - 4) s.cands.push_back(c);
+        if (!drop_fits(*it, *c)) continue;
+        if (c->tier <= it->tier && c->tier >= it->tier - 4) s.cands.push_back(c);
       }
       if (s.cands.size() < 4) fail("too few loot materials for " + it->name);
       slots.push_back(s);
@@ -231,6 +234,7 @@ void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vec
   for (Slot& s : slots) {
     s.recipe->pairs[s.pair].name = s.cur->name;
     s.recipe->pairs[s.pair].flex = false;
+    s.recipe->pairs[s.pair].drop = true;
   }
 }
 

@@ -24,11 +24,16 @@ void check_links(Registry& reg, const std::vector<Item*>& order);
 // themselves and which their stand-ins, for the two longest used-for lists.
 void settle_heavy_slots(const std::vector<Item*>& order);
 
+// Tiers (tiers.cpp): a result is of its highest ingredient's tier or above.
+void settle_tiers(Registry& reg, const std::vector<Item*>& order);
+
 // Pair counts (pair_counts.cpp): the drop slots each recipe takes, so that the
 // numbers of recipes with 1 to 8 pairs come out exactly.
 void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes);
 
-// Drops (drops.cpp): which loot material fills each drop slot.
+// Drops (drops.cpp): which loot material fills each drop slot. A drop fits a
+// result when it is of a kind that the result is made with.
+bool drop_fits(const Item& result, const Item& drop);
 void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes);
 
 // Amounts (amounts.cpp): amounts made alike or apart, so that the ingredient
