@@ -29,7 +29,7 @@ Catalogue build_catalogue() {
   settle_amounts(reg, recipes);
   write_recipe_texts(reg, order);
   assign_rarities(order);
-  assign_values(order);
+  assign_values(reg, order);
   choose_variants(order);
   return out;
 }

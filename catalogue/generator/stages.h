@@ -47,7 +47,7 @@ void write_recipe_texts(Registry& reg, const std::vector<Item*>& order);
 void assign_rarities(const std::vector<Item*>& order);
 
 // Values (values.cpp).
-void assign_values(const std::vector<Item*>& order);
+void assign_values(Registry& reg, const std::vector<Item*>& order);
 
 // Art (art.cpp): the variant that tells apart items of one look.
 void choose_variants(const std::vector<Item*>& order);

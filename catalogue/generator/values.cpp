@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "catalogue/generator/stages.h"
@@ -115,10 +117,146 @@ std::vector<std::string> long_values() {
   return out;
 }
 
-}  // namespace
 
-void assign_values(const std::vector<Item*>& order) {
-  // Values.
+// The cheapest price in several coins, in copper.
+constexpr double kMultiFrom = 150;
+
+// What an item without a recipe is worth, in copper: rising with its tier,
+// gear and furnishings above the raw materials, and a little spread by name.
+double base_worth(const Item& it) {
+  if (it.name == "Copper Coin") return 1;
+  const std::string& t = it.type;
+  double kind = 1;
+  if (t == "Weapon" || t == "Armor" || t == "Tool" || t == "Accessory" || t == "Informational" || t == "Vanity" ||
+      t == "Mechanism") {
+    kind = 20;
+  } else if (t != "Crafting material" && t != "Ore" && t != "Gem" && t != "Block" && t != "Brick") {
+    kind = 5;
+  }
+  const double spread = 0.8 + 0.4 * static_cast<double>(text_hash(it.name) % 97) / 96.0;
+  return 3.0 * std::pow(2.2, it.tier) * kind * spread;
+}
+
+// The crafter's margin over the inputs: none for the coins, which are
+// exchanged, and rising with the rarity level.
+double margin(const Item& it) {
+  if (it.shape == Shape::coin) return 1;
+  return 1 + 0.08 * (it.rarity == 9999 ? 0 : it.rarity);
+}
+
+// The ladder step nearest a worth (by ratio), among the steps of one kind
+// (one coin or several) or of both.
+size_t nearest_step(const std::vector<Step>& ladder, double worth, int kind) {
+  size_t best = 0;
+  double best_d = 1e300;
+  for (size_t i = 0; i < ladder.size(); ++i) {
+    if (kind >= 0 && ladder[i].one_piece != (kind == 1)) continue;
+    const double d = std::fabs(std::log(static_cast<double>(ladder[i].copper) / std::max(worth, 0.5)));
+    if (d < best_d) {
+      best_d = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
+// The worth of every item and the step of every item that keeps a price
+// from the ladder. A crafted item is worth its inputs, at the prices they
+// show, over the number made, with its margin; the step nearest that worth
+// is its price.
+class Pricing {
+ public:
+  Pricing(Registry& reg, const std::vector<Step>& ladder) : reg_(reg), ladder_(ladder) {}
+
+  void set_step(Item* it, size_t step) { step_[it] = step; }
+  bool has_step(Item* it) const { return step_.count(it) != 0; }
+  size_t step(Item* it) const { return step_.at(it); }
+
+  // What the item shows or, without a price of the ladder, what it is worth.
+  double shown(Item* it, const std::set<Item*>& laddered) {
+    if (laddered.count(it) == 0) return worth(it, laddered);
+    if (!has_step(it)) set_step(it, nearest_step(ladder_, worth(it, laddered), -1));
+    return static_cast<double>(ladder_[step(it)].copper);
+  }
+
+  double worth(Item* it, const std::set<Item*>& laddered) {
+    auto known = worth_.find(it);
+    if (known != worth_.end()) return known->second;
+    worth_[it] = base_worth(*it);  // a guard, should the recipes ever loop
+    double w = base_worth(*it);
+    if (it->has_recipe) {
+      double inputs = 0;
+      for (const Pair& p : it->pairs) {
+        inputs += p.unlinked ? 3.0 * std::pow(2.2, it->tier) : p.amount * shown(&reg_.get(p.name), laddered);
+      }
+      w = inputs / it->result * margin(*it);
+    }
+    worth_[it] = w;
+    return w;
+  }
+
+ private:
+  Registry& reg_;
+  const std::vector<Step>& ladder_;
+  std::map<Item*, double> worth_;
+  std::map<Item*, size_t> step_;
+};
+
+// Gives the free items (no recipe, used by none: nothing depends on their
+// price) their steps: `ones` of them one-coin prices, the rest prices in
+// several coins, and every step of the ladder taken by someone.
+void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladder, Pricing& pricing,
+                std::vector<int>& taken, const std::set<Item*>& laddered) {
+  std::stable_sort(free.begin(), free.end(), [&](Item* a, Item* b) {
+    return pricing.worth(a, laddered) < pricing.worth(b, laddered);
+  });
+  // Prices in several coins go to every other item from the dearest down,
+  // among those worth one of them; then to the dearest left, should the
+  // quota need more.
+  const int multis = static_cast<int>(free.size()) - ones;
+  std::vector<int> kind(free.size(), 1);
+  int given = 0;
+  for (size_t i = free.size(); i-- > 0 && given < multis;) {
+    if ((free.size() - i) % 2 == 1 && pricing.worth(free[i], laddered) >= kMultiFrom) {
+      kind[i] = 0;
+      ++given;
+    }
+  }
+  for (size_t i = free.size(); i-- > 0 && given < multis;) {
+    if (kind[i] == 1) {
+      kind[i] = 0;
+      ++given;
+    }
+  }
+  for (size_t i = 0; i < free.size(); ++i) {
+    const size_t s = nearest_step(ladder, pricing.worth(free[i], laddered), kind[i]);
+    pricing.set_step(free[i], s);
+    taken[s] += 1;
+  }
+  // Every step that nobody takes goes to the free item of its kind nearest
+  // to it whose own step is also taken by another.
+  for (size_t s = 0; s < ladder.size(); ++s) {
+    if (taken[s] != 0) continue;
+    Item* best = nullptr;
+    double best_d = 1e300;
+    for (size_t i = 0; i < free.size(); ++i) {
+      if (kind[i] != (ladder[s].one_piece ? 1 : 0) || taken[pricing.step(free[i])] < 2) continue;
+      const double d =
+          std::fabs(std::log(static_cast<double>(ladder[s].copper) / std::max(pricing.worth(free[i], laddered), 0.5)));
+      if (d < best_d) {
+        best_d = d;
+        best = free[i];
+      }
+    }
+    if (best == nullptr) fail("values: no free item for the price " + ladder[s].text);
+    taken[pricing.step(best)] -= 1;
+    pricing.set_step(best, s);
+    taken[s] += 1;
+  }
+}
+
+// "No value" for the first 450 by category and score; the rest priced.
+std::vector<Item*> set_no_values(const std::vector<Item*>& order) {
   std::vector<Item*> byrank = order;
   std::stable_sort(byrank.begin(), byrank.end(), [&](const Item* a, const Item* b) {
     int ra = category_rank(*a, true), rb = category_rank(*b, true);
@@ -133,7 +271,11 @@ void assign_values(const std::vector<Item*>& order) {
       priced.push_back(byrank[i]);
     }
   }
-  // The grab bags and the coin monument list several amounts in a row.
+  return priced;
+}
+
+// The grab bags and the coin monument list several amounts in a row.
+void set_long_values(const std::vector<Item*>& priced) {
   std::vector<std::string> longs = long_values();
   std::vector<Item*> long_items;
   for (Item* it : priced) {
@@ -143,33 +285,37 @@ void assign_values(const std::vector<Item*>& order) {
   std::stable_sort(long_items.begin(), long_items.end(),
                    [&](const Item* a, const Item* b) { return rank_score(*a) < rank_score(*b); });
   for (size_t i = 0; i < long_items.size(); ++i) long_items[i]->value = longs[i];
+}
 
-  std::vector<Item*> rest;
+}  // namespace
+
+void assign_values(Registry& reg, const std::vector<Item*>& order) {
+  const std::vector<Item*> priced = set_no_values(order);
+  set_long_values(priced);
+  std::set<Item*> laddered;
   for (Item* it : priced) {
-    if (it->value.empty()) rest.push_back(it);
+    if (it->value.empty()) laddered.insert(it);
   }
-  std::stable_sort(rest.begin(), rest.end(), [&](const Item* a, const Item* b) {
-    if (a->rarity != b->rarity) return (a->rarity == 9999 ? 0 : a->rarity) < (b->rarity == 9999 ? 0 : b->rarity);
-    return rank_score(*a) < rank_score(*b);
-  });
-  std::vector<Step> ladder = price_ladder();
-  int ones = 0, multis = 0;
-  for (const Step& s : ladder) (s.one_piece ? ones : multis) += 1;
-  const int one_items = 1114, multi_items = static_cast<int>(rest.size()) - one_items;
-  int one_seen = 0, multi_seen = 0;
-  size_t k = 0;
-  for (const Step& s : ladder) {
-    int count;
-    if (s.one_piece) {
-      count = one_items / ones + (one_seen < one_items % ones ? 1 : 0);
-      ++one_seen;
-    } else {
-      count = multi_items / multis + (multi_seen < multi_items % multis ? 1 : 0);
-      ++multi_seen;
+  const std::vector<Step> ladder = price_ladder();
+  Pricing pricing(reg, ladder);
+  // Crafted items and the ingredients they are priced from first, in
+  // catalogue order; then the free items fill the quotas and the ladder.
+  std::vector<int> taken(ladder.size(), 0);
+  std::vector<Item*> free;
+  int ones = 1114;
+  for (Item* it : order) {
+    if (laddered.count(it) == 0) continue;
+    if (!it->has_recipe && it->usedfor.empty()) {
+      free.push_back(it);
+      continue;
     }
-    for (int n = 0; n < count; ++n) rest[k++]->value = s.text;
+    pricing.shown(it, laddered);
+    taken[pricing.step(it)] += 1;
+    ones -= ladder[pricing.step(it)].one_piece ? 1 : 0;
   }
-  if (k != rest.size()) fail("values do not cover every item");
+  if (ones < 0 || ones > static_cast<int>(free.size())) fail("values: the one-coin quota cannot be met");
+  place_free(free, ones, ladder, pricing, taken, laddered);
+  for (Item* it : laddered) it->value = ladder[pricing.step(it)].text;
 }
 
 }  // namespace catalogue::generator
