@@ -22,7 +22,16 @@ void settle_amounts(Registry& reg, const std::vector<Item*>& recipes) {
     return k;
   };
   std::map<std::string, std::vector<Item*>> groups;
-  for (Item* it : recipes) groups[signature(it)].push_back(it);
+  // The coins keep their exchange of a hundred to one; each is a text of
+  // its own.
+  int wanted = 645;
+  for (Item* it : recipes) {
+    if (it->shape == Shape::coin) {
+      --wanted;
+    } else {
+      groups[signature(it)].push_back(it);
+    }
+  }
   auto uses = [&]() {
     std::map<int, int> m;
     for (Item* it : recipes) {
@@ -47,7 +56,7 @@ void settle_amounts(Registry& reg, const std::vector<Item*>& recipes) {
     return diff;
   };
   int d = distinct();
-  while (d > 645) {
+  while (d > wanted) {
     // The smallest change: a recipe whose amounts no other of its group
     // has takes the amounts of the nearest other.
     Item* best_a = nullptr;
@@ -80,7 +89,7 @@ void settle_amounts(Registry& reg, const std::vector<Item*>& recipes) {
     for (size_t i = 0; i < best_a->pairs.size(); ++i) best_a->pairs[i].amount = best_b->pairs[i].amount;
     d = distinct();
   }
-  while (d < 645) {
+  while (d < wanted) {
     bool moved = false;
     for (auto& [sig, g] : groups) {
       for (size_t ai = 1; ai < g.size() && !moved; ++ai) {

@@ -46,7 +46,12 @@ std::string stem_of(const std::set<std::string>& stems, const std::string& name)
 // a few steps of its recipe.
 bool made_from(Registry& reg, const Item& it, const std::string& stem, int depth) {
   for (const Pair& p : it.pairs) {
-    if (p.unlinked) continue;
+    if (p.unlinked) {
+      // "Any Firefly" names the material too.
+      const std::string any = "Any " + stem;
+      if (p.name == any) return true;
+      continue;
+    }
     if (starts_with_word(p.name, stem)) return true;
     if (depth > 0 && made_from(reg, reg.get(p.name), stem, depth - 1)) return true;
   }
@@ -116,7 +121,8 @@ void measure_values(Registry& reg, const std::vector<Item*>& order, Coherence& c
     inputs /= it->result;
     ++c.values_checked;
     const double value = static_cast<double>(v);
-    if (it->shape == Shape::coin && value != inputs) {
+    const bool exchange = it->pairs.size() == 1 && it->pairs[0].amount == 100 && it->result == 1;
+    if (it->shape == Shape::coin && (value != inputs || !exchange)) {
       ++c.coin_exchange_breaks;
       example(c, "coin", it->name + " is " + it->value + "for inputs of " + std::to_string(inputs) + " copper");
     }

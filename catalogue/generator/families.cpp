@@ -284,6 +284,10 @@ void woodwork(Registry& r) {
   };
   for (const Wood& w : kWoods) {
     for (const Kind& k : kinds) {
+      // Weapons of plain wood only: the bench's other work is hide and bone.
+      if (k.shape == Shape::sword || k.shape == Shape::bow) {
+        if (std::string(w.wood) != "Wood") continue;
+      }
       Item& it = r.add(std::string(w.prefix) + " " + k.word, k.type, w.tier, k.shape, w.color,
                        k.light > 0 ? kFlame : (std::string(k.extra) == "Silk" ? kSilk : 0x5A3A1A));
       std::vector<Pair> pairs{P(w.wood, k.wood)};

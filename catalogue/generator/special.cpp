@@ -72,6 +72,13 @@ void loot_materials(Registry& r) {
       {"Fur", "Crafting material", 0, Shape::cloth, 0xA08060, 0x705030},
       {"Seashell", "Crafting material", 0, Shape::scale, 0xF0D0C0, 0xC0A090},
       {"Pinecone", "Crafting material", 0, Shape::seed, 0x8A6040, 0x5A4028},
+      {"Leather", "Crafting material", 0, Shape::cloth, 0x8B5A2B, 0xBB8A5B},
+      {"Driftwood", "Crafting material", 0, Shape::log, 0xA09080, 0x90A0B0},
+      {"Ivory", "Crafting material", 3, Shape::bone, 0xF0E8D0, 0xC0D8E0},
+      {"Shark Tooth", "Crafting material", 2, Shape::bone, 0x7090A0, 0x40A0B0},
+      {"Boar Hide", "Crafting material", 1, Shape::cloth, 0x7A5A40, 0x4A6A70},
+      {"Tortoise Scute", "Crafting material", 1, Shape::scale, 0x608040, 0x507010},
+      {"Acorn", "Crafting material", 0, Shape::seed, 0xA07040, 0x704010},
   };
   for (const Def& d : defs) add(r, d);
 
@@ -146,8 +153,8 @@ void stations_work(Registry& r) {
       {{"Mushroom Soup", "Consumable", 1, Shape::food, 0xA07050, 0x40A0F0}, "18", 1, {P("Glowcap", 3)}},
       {{"Ale", "Consumable", 1, Shape::food, 0xE0A030, 0xF8F0E0}, "8", 1, {P("Wheat", 4), U("Any Fruit")}},
       {{"Sausage", "Consumable", 1, Shape::food, 0xA03030, 0xE0A080}, "25", 1, {P("Raw Meat", 3), U("Any Herb")}},
-      {{"Bone Chair", "Furniture", 2, Shape::chair, 0xE8E0C8, 0xB0A890}, "14", 1, {P("Bone", 12)}},
-      {{"Bone Table", "Furniture", 2, Shape::table, 0xE8E0C8, 0xB0A890}, "14", 1, {P("Bone", 16)}},
+      {{"Bone Chair", "Furniture", 2, Shape::chair, 0xE8E0C8, 0xB0A890}, "5", 1, {P("Bone", 12)}},
+      {{"Bone Table", "Furniture", 2, Shape::table, 0xE8E0C8, 0xB0A890}, "5", 1, {P("Bone", 16)}},
       // Crystal ball.
       {{"Arcane Crystal", "Crafting material", 4, Shape::crystal, 0xB060F0, 0xFFFFFF}, "20", 1,
        {P("Crystal Shard", 5)}},
@@ -217,6 +224,25 @@ void stations_work(Registry& r) {
       {{"Dinner Bell", "Furniture", 3, Shape::lamp, 0xE8C040, 0xA87E18}, "21>22", 1, {P("Gold Bar", 3)}},
       {{"Candle Holder", "Furniture", 1, Shape::candle, 0xB8B8A8, kFlame}, "21>22", 1,
        {P("Tin Bar", 2)}},
+  });
+}
+
+// Gear of hide, bone, shell and tooth, made at the work bench (the heavier
+// bone pieces at the bone welder) from the material it is named after.
+void hide_and_bone(Registry& r) {
+  make_all(r, {
+      {{"Leather Cap", "Armor", 0, Shape::hat, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 6)}},
+      {{"Leather Tunic", "Armor", 0, Shape::shirt, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 12)}},
+      {{"Leather Leggings", "Armor", 0, Shape::greaves, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 9)}},
+      {{"Boar Hide Jerkin", "Armor", 1, Shape::shirt, 0x7A5A40, 0x4A3020}, "5", 1, {P("Boar Hide", 8)}},
+      {{"Tortoise Scute Buckler", "Armor", 1, Shape::shield, 0x608040, 0x405020}, "5", 1, {P("Tortoise Scute", 6)}},
+      {{"Coral Helm", "Armor", 1, Shape::helmet, 0xF07060, 0xF0B0A0}, "5", 1, {P("Coral", 8)}},
+      {{"Coral Cutlass", "Weapon", 1, Shape::sword, 0xF07060, 0x6B4A2B}, "5", 1, {P("Coral", 10)}},
+      {{"Driftwood Club", "Weapon", 0, Shape::hammer, 0xA09080, 0x6B4A2B}, "5", 1, {P("Driftwood", 8)}},
+      {{"Ivory Scepter", "Weapon", 3, Shape::wand, 0xF0E8D0, 0xE8C040}, "5", 1, {P("Ivory", 6)}},
+      {{"Shark Tooth Necklace", "Vanity", 2, Shape::amulet, 0x7090A0, 0xF0E8D0}, "5", 1, {P("Shark Tooth", 5)}},
+      {{"Bone Helm", "Armor", 1, Shape::helmet, 0xE8E0C8, 0xB0A890}, "14", 1, {P("Bone", 14)}},
+      {{"Bone Cuirass", "Armor", 1, Shape::breastplate, 0xE8E0C8, 0xB0A890}, "14", 1, {P("Bone", 24)}},
   });
 }
 
@@ -532,7 +558,7 @@ void ammunition(Registry& r) {
       {"Radiant Dart", 10, Shape::dart, 0xFFD040, 150, {P("Bog Dart", 150), P("Radiant Shard", 1)}},
       {"Iron Nail", 2, Shape::dart, 0x8A8F98, 200, {P("Iron Bar", 1)}},
       {"Snowball", 0, Shape::bullet, 0xF8F8FF, 333, {P("Snow Block", 1)}},
-      {"Seed Pellet", 0, Shape::seed, 0xA08030, 333, {P("Wheat Seeds", 1)}},
+      {"Seed Pellet", 0, Shape::seed, 0xA08030, 333, {P("Acorn", 1)}},
   };
   for (const Ammo& a : list) {
     craft(r.add(a.name, "Ammunition", a.tier, a.shape, a.color, 0xE0E0E0), "", a.result, a.pairs);
@@ -558,6 +584,7 @@ void gem_torches(Registry& r) {
 void build_special(Registry& r) {
   loot_materials(r);
   stations_work(r);
+  hide_and_bone(r);
   workshop(r);
   manipulator(r);
   by_hand(r);
