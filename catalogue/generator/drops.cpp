@@ -17,6 +17,7 @@ int drop_class(const Item& it) {
   switch (it.shape) {
     case Shape::bone: case Shape::scale: case Shape::feather: case Shape::cloth: case Shape::thread:
     case Shape::gel: case Shape::egg: case Shape::light_orb: case Shape::critter:
+    case Shape::fish: case Shape::insect: case Shape::frog: case Shape::snail: case Shape::bird:
       return kBeast;
     case Shape::ore: case Shape::gear: case Shape::powder: case Shape::crystal: case Shape::gem: case Shape::bar:
     case Shape::glass: case Shape::block: case Shape::dart:

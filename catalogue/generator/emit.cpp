@@ -9,15 +9,16 @@ namespace catalogue::generator {
 namespace {
 
 const char* const kShapeNames[] = {
-    "sword", "broadsword", "dagger", "spear", "axe", "hammer", "flail", "bow", "crossbow", "gun", "staff", "wand",
-    "tome", "boomerang", "throwing_star", "whip", "pickaxe", "drill", "fishing_rod", "hook", "bucket", "wrench",
-    "helmet", "breastplate", "greaves", "armor_set", "hat", "mask", "shirt", "pants", "robe", "boots", "gloves",
-    "wings", "shield", "ring", "amulet", "emblem", "balloon", "charm", "potion", "flask", "food", "dye", "arrow",
-    "bullet", "dart", "bar", "ore", "gem", "log", "plank", "cloth", "herb", "flower", "mushroom", "seed", "bone",
-    "feather", "scale", "gel", "powder", "crystal", "coin", "thread", "block", "brick", "wall", "platform", "glass",
-    "chair", "table", "bed", "door", "chest", "barrel", "lamp", "torch", "candle", "bookcase", "clock", "banner",
-    "statue", "painting", "bench", "piano", "sink", "bathtub", "key", "bag", "summon_orb", "summon_idol", "egg",
-    "saddle", "critter", "light_orb", "minecart", "gear", "lever", "gadget", "music_box",
+    "sword", "broadsword", "dagger", "spear", "axe", "hammer", "flail", "bow", "crossbow", "gun", "blowgun", "staff",
+    "wand", "tome", "boomerang", "throwing_star", "whip", "pickaxe", "drill", "fishing_rod", "hook", "bucket",
+    "wrench", "shovel", "rake", "net", "helmet", "breastplate", "greaves", "armor_set", "hat", "mask", "shirt",
+    "pants", "robe", "boots", "gloves", "wings", "shield", "ring", "amulet", "emblem", "balloon", "charm", "potion",
+    "flask", "food", "dye", "arrow", "bullet", "dart", "bar", "ore", "gem", "log", "plank", "cloth", "herb", "flower",
+    "mushroom", "seed", "bone", "feather", "scale", "gel", "powder", "crystal", "coin", "thread", "block", "brick",
+    "wall", "platform", "glass", "chair", "table", "bed", "door", "chest", "barrel", "lamp", "torch", "candle",
+    "bookcase", "clock", "banner", "statue", "painting", "bench", "piano", "sink", "bathtub", "anvil", "furnace",
+    "key", "bag", "summon_orb", "summon_idol", "egg", "saddle", "critter", "fish", "insect", "frog", "snail", "bird",
+    "light_orb", "minecart", "gear", "lever", "gadget", "music_box",
 };
 static_assert(sizeof(kShapeNames) / sizeof(kShapeNames[0]) == static_cast<size_t>(catalogue::icon_shape_count),
               "the shape names follow IconShape");

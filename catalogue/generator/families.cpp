@@ -224,8 +224,8 @@ void metal_gear(Registry& r) {
       craft(it, "1>2", 1, std::move(pairs));
     }
   }
-  craft(r.add("Mythril Anvil", "Furniture", 5, Shape::table, 0x4FC8B0, 0x2A7A6A), "1>2", 1, {P("Mythril Bar", 10)});
-  craft(r.add("Orichalcum Anvil", "Furniture", 5, Shape::table, 0xE070C0, 0x8A3A78), "1>2", 1,
+  craft(r.add("Mythril Anvil", "Furniture", 5, Shape::anvil, 0x4FC8B0, 0x2A7A6A), "1>2", 1, {P("Mythril Bar", 10)});
+  craft(r.add("Orichalcum Anvil", "Furniture", 5, Shape::anvil, 0xE070C0, 0x8A3A78), "1>2", 1,
         {P("Orichalcum Bar", 12)});
 
   const Kind hard[] = {
@@ -258,9 +258,9 @@ void metal_gear(Registry& r) {
     }
     ++mi;
   }
-  craft(r.add("Adamantite Forge", "Furniture", 6, Shape::barrel, 0xC0303A, kFlame), "6>7", 1,
+  craft(r.add("Adamantite Forge", "Furniture", 6, Shape::furnace, 0xC0303A, kFlame), "6>7", 1,
         {P("Adamantite Ore", 30), P("Furnace", 1)});
-  craft(r.add("Titanium Forge", "Furniture", 6, Shape::barrel, 0x7A8890, kFlame), "6>7", 1,
+  craft(r.add("Titanium Forge", "Furniture", 6, Shape::furnace, 0x7A8890, kFlame), "6>7", 1,
         {P("Titanium Ore", 30), P("Furnace", 1)});
 }
 

@@ -43,7 +43,7 @@ void loot_materials(Registry& r) {
       {"Ink Sac", "Crafting material", 1, Shape::gel, 0x202040, 0x6060A0},
       {"Raw Meat", "Crafting material", 0, Shape::food, 0xC04040, 0xF0C0C0},
       {"Wheat", "Crafting material", 0, Shape::herb, 0xE0C050, 0xA08030},
-      {"Trout", "Crafting material", 0, Shape::critter, 0x70A0A0, 0xE0A0A0},
+      {"Trout", "Crafting material", 0, Shape::fish, 0x70A0A0, 0xE0A0A0},
       {"Venom Sac", "Crafting material", 2, Shape::gel, 0x60C020, 0x305010},
       {"Dawn Essence", "Crafting material", 5, Shape::light_orb, 0xFFE080, 0xFFFFFF},
       {"Dusk Essence", "Crafting material", 6, Shape::light_orb, 0x6040A0, 0x201040},
@@ -104,9 +104,9 @@ void stations_work(Registry& r) {
   make_all(r, {
       // Work bench basics.
       {{"Work Bench", "Furniture", 0, Shape::bench, 0x9C6B3C, 0x6B4A2B}, "", 1, {W(12, "Pine Wood")}},
-      {{"Iron Anvil", "Furniture", 1, Shape::table, 0x8A8F98, 0x5A5F66}, "5", 1, {P("Iron Bar", 5)}},
-      {{"Lead Anvil", "Furniture", 1, Shape::table, 0x4F5866, 0x363C46}, "5", 1, {P("Lead Bar", 5)}},
-      {{"Furnace", "Furniture", 0, Shape::barrel, 0x808080, kFlame}, "5", 1,
+      {{"Iron Anvil", "Furniture", 1, Shape::anvil, 0x8A8F98, 0x5A5F66}, "5", 1, {P("Iron Bar", 5)}},
+      {{"Lead Anvil", "Furniture", 1, Shape::anvil, 0x4F5866, 0x363C46}, "5", 1, {P("Lead Bar", 5)}},
+      {{"Furnace", "Furniture", 0, Shape::furnace, 0x808080, kFlame}, "5", 1,
        {P("Stone Block", 20), W(4, "Pine Wood"), P("Torch", 3)}},
       {{"Sawmill", "Furniture", 1, Shape::table, 0x9C6B3C, 0xB0B0B0}, "5", 1,
        {W(10, "Pine Wood"), P("Iron Bar", 2), P("Chain", 1)}},
@@ -399,7 +399,7 @@ void workshop(Registry& r) {
        {P("Gold Pocket Watch", 1), P("Tinker's Gear", 1)}},
       {{"Sonar Buoy", "Informational", 2, Shape::gadget, 0xE02020, 0x60B0F0}, "9", 1,
        {P("Depth Gauge", 1), P("Tinker's Gear", 1)}},
-      {{"Clockwork Owl", "Light_Pet", 3, Shape::critter, 0xD8B040, 0x60E0F0}, "9", 1,
+      {{"Clockwork Owl", "Light_Pet", 3, Shape::bird, 0xD8B040, 0x60E0F0}, "9", 1,
        {P("Tinker's Gear", 4), P("Brass Bar", 6), P("Glowcap", 2)}},
   });
 }
@@ -481,7 +481,7 @@ void by_hand(Registry& r) {
       {{"Fur Hat", "Vanity", 1, Shape::hat, 0xA08060, 0x705030}, "", 1, {P("Fur", 4)}},
       {{"Seashell Necklace", "Vanity", 1, Shape::amulet, 0xF0D0C0, 0xC87533}, "", 1, {P("Seashell", 6)}},
       {{"Pinecone Wreath", "Furniture", 0, Shape::banner, 0x40A040, 0x8A6040}, "", 1, {P("Pinecone", 8)}},
-      {{"Insect Net", "Tool", 0, Shape::fishing_rod, 0xE0D4B8, 0x90C050}, "", 1, {P("Linen", 4), U("Any Wood")}},
+      {{"Insect Net", "Tool", 0, Shape::net, 0xE0D4B8, 0x90C050}, "", 1, {P("Linen", 4), U("Any Wood")}},
       {{"Bowstring", "Crafting material", 0, Shape::thread, 0xE8E8E8, 0x8B5A2B}, "", 1, {P("Flax", 3)}},
       {{"Fertilizer", "Miscellaneous", 0, Shape::powder, 0x8B5A2B, 0xE8E0C8}, "", 1,
        {P("Bone", 2), P("Dirt Block", 2), U("Any Herb")}},
