@@ -4,6 +4,7 @@
 #include "catalogue/generator/families.h"
 #include "catalogue/generator/recipe.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,20 @@ const Gem kGems[] = {
     {"Amethyst", 1, 0xA040E0}, {"Topaz", 1, 0xF0B020},   {"Sapphire", 2, 0x2050E0}, {"Emerald", 2, 0x20C060},
     {"Ruby", 3, 0xE0203A},     {"Amber", 2, 0xE89020},   {"Diamond", 3, 0xE8F4FF},
 };
+
+// Family members that are not made: their places at the bench, the anvils
+// and the sawmill go to hide and bone gear and to the crafting stations
+// themselves (special.cpp).
+bool left_out(const std::string& name) {
+  static const std::set<std::string> names = {
+      "Birch Sword", "Pine Sword", "Cedar Sword", "Willow Sword", "Maple Sword", "Ashwood Sword",
+      "Birch Bow", "Pine Bow", "Cedar Bow", "Willow Bow", "Maple Bow", "Ashwood Bow",
+      "Birch Sofa", "Pine Sofa", "Cedar Sofa", "Willow Sofa", "Maple Sofa", "Ashwood Sofa",
+      "Pine Dresser", "Willow Dresser", "Maple Dresser", "Ashwood Dresser", "Ashwood Bookcase", "Tin Shield", "Lead Shield",
+      "Voidsteel Visor", "Starmetal Visor",
+  };
+  return names.count(name) != 0;
+}
 
 void materials(Registry& r) {
   // Ores and minerals.
@@ -210,6 +225,7 @@ void metal_gear(Registry& r) {
     std::string bar = std::string(m.name) + " Bar";
     for (const Kind& k : kinds) {
       if (std::string(m.name) == "Emberite" && k.light > 0) continue;  // no lights of hellish metal
+      if (left_out(std::string(m.name) + " " + k.word)) continue;
       Item& it = r.add(std::string(m.name) + " " + k.word, k.type, m.tier, k.shape, m.color,
                        k.handle > 0 ? kHandle : (k.light > 0 ? kFlame : m.trim));
       it.score_bonus = k.score;
@@ -245,6 +261,7 @@ void metal_gear(Registry& r) {
     std::string bar = std::string(m.name) + " Bar";
     for (const Kind& k : hard) {
       if (std::string(m.name) == "Starmetal" && std::string(k.word) == "Shield") continue;
+      if (left_out(std::string(m.name) + " " + k.word)) continue;
       Item& it = r.add(std::string(m.name) + " " + k.word, k.type, m.tier, k.shape, m.color, m.trim);
       it.score_bonus = k.score;
       std::vector<Pair> pairs{P(bar, k.bars)};
@@ -284,10 +301,7 @@ void woodwork(Registry& r) {
   };
   for (const Wood& w : kWoods) {
     for (const Kind& k : kinds) {
-      // Weapons of plain wood only: the bench's other work is hide and bone.
-      if (k.shape == Shape::sword || k.shape == Shape::bow) {
-        if (std::string(w.wood) != "Wood") continue;
-      }
+      if (left_out(std::string(w.prefix) + " " + k.word)) continue;
       Item& it = r.add(std::string(w.prefix) + " " + k.word, k.type, w.tier, k.shape, w.color,
                        k.light > 0 ? kFlame : (std::string(k.extra) == "Silk" ? kSilk : 0x5A3A1A));
       std::vector<Pair> pairs{P(w.wood, k.wood)};
@@ -300,6 +314,7 @@ void woodwork(Registry& r) {
       craft(r.add(prefix + " Platform", "Furniture", w.tier, Shape::platform, w.color, 0x5A3A1A), "", 2,
             {P(w.wood, 1)});
     }
+    if (left_out(prefix + " Bookcase")) continue;
     Item& shelf = r.add(prefix + " Bookcase", "Furniture", w.tier, Shape::bookcase, w.color, 0x6040A0);
     craft(shelf, "12", 1, {P(w.wood, 20), P("Book", 10)});
   }

@@ -79,6 +79,7 @@ void loot_materials(Registry& r) {
       {"Boar Hide", "Crafting material", 1, Shape::cloth, 0x7A5A40, 0x4A6A70},
       {"Tortoise Scute", "Crafting material", 1, Shape::scale, 0x608040, 0x507010},
       {"Acorn", "Crafting material", 0, Shape::seed, 0xA07040, 0x704010},
+      {"Portrait of the Sunken Admiral", "Furniture", 5, Shape::painting, 0x2050A0, 0xE8C040},
   };
   for (const Def& d : defs) add(r, d);
 
@@ -234,15 +235,38 @@ void hide_and_bone(Registry& r) {
       {{"Leather Cap", "Armor", 0, Shape::hat, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 6)}},
       {{"Leather Tunic", "Armor", 0, Shape::shirt, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 12)}},
       {{"Leather Leggings", "Armor", 0, Shape::greaves, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 9)}},
+      {{"Leather Bracers", "Armor", 0, Shape::gloves, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 4)}},
       {{"Boar Hide Jerkin", "Armor", 1, Shape::shirt, 0x7A5A40, 0x4A3020}, "5", 1, {P("Boar Hide", 8)}},
       {{"Tortoise Scute Buckler", "Armor", 1, Shape::shield, 0x608040, 0x405020}, "5", 1, {P("Tortoise Scute", 6)}},
       {{"Coral Helm", "Armor", 1, Shape::helmet, 0xF07060, 0xF0B0A0}, "5", 1, {P("Coral", 8)}},
+      {{"Coral Buckler", "Armor", 1, Shape::shield, 0xF07060, 0xF0B0A0}, "5", 1, {P("Coral", 7)}},
       {{"Coral Cutlass", "Weapon", 1, Shape::sword, 0xF07060, 0x6B4A2B}, "5", 1, {P("Coral", 10)}},
       {{"Driftwood Club", "Weapon", 0, Shape::hammer, 0xA09080, 0x6B4A2B}, "5", 1, {P("Driftwood", 8)}},
       {{"Ivory Scepter", "Weapon", 3, Shape::wand, 0xF0E8D0, 0xE8C040}, "5", 1, {P("Ivory", 6)}},
       {{"Shark Tooth Necklace", "Vanity", 2, Shape::amulet, 0x7090A0, 0xF0E8D0}, "5", 1, {P("Shark Tooth", 5)}},
       {{"Bone Helm", "Armor", 1, Shape::helmet, 0xE8E0C8, 0xB0A890}, "14", 1, {P("Bone", 14)}},
       {{"Bone Cuirass", "Armor", 1, Shape::breastplate, 0xE8E0C8, 0xB0A890}, "14", 1, {P("Bone", 24)}},
+  });
+}
+
+// The crafting stations that are items, so that the way from ore to the
+// endgame can be followed: each made where the station before it stands.
+void station_items(Registry& r) {
+  make_all(r, {
+      {{"Tinkerer's Workshop", "Furniture", 2, Shape::bench, 0xD8B040, 0x9C6B3C}, "5", 1, {P("Tinker's Gear", 10)}},
+      {{"Alchemy Station", "Furniture", 1, Shape::table, 0x9C6B3C, kGlass}, "5", 1, {P("Glass Vial", 6)}},
+      {{"Bone Welder", "Furniture", 1, Shape::anvil, 0xE8E0C8, 0x808080}, "5", 1, {P("Bone", 40)}},
+      {{"Heavy Work Bench", "Furniture", 2, Shape::bench, 0x9A8A80, 0x6B4A2B}, "5", 1, {P("Granite Block", 30)}},
+      {{"Crystal Ball", "Furniture", 3, Shape::light_orb, 0xE8F4FF, 0xB060F0}, "5", 1, {P("Crystal Glass", 4)}},
+      {{"Solidifier", "Furniture", 1, Shape::gadget, 0xC87533, 0x4080F0}, "5", 1, {P("Copper Bar", 10)}},
+      {{"Imbuing Station", "Furniture", 1, Shape::table, 0x506060, kGlass}, "5", 1, {P("Tinted Glass", 6)}},
+      {{"Sky Mill", "Furniture", 3, Shape::gear, 0xF8F8FF, 0xC0C8E0}, "5", 1, {P("Cloud Wisp", 12)}},
+      {{"Living Loom", "Furniture", 1, Shape::table, 0x30A030, 0xE0D4B8}, "12", 1, {P("Loom", 1), P("Vine", 20)}},
+      {{"Hellforge", "Furniture", 4, Shape::furnace, 0x302840, kFlame}, "1>2", 1, {P("Furnace", 1), P("Obsidian", 20)}},
+      {{"Meat Grinder", "Furniture", 1, Shape::gear, 0x8A8F98, 0xC04040}, "1>2", 1, {P("Iron Bar", 8), P("Chain", 2)}},
+      {{"Blend-O-Matic", "Furniture", 2, Shape::gadget, 0xD8B040, kGlass}, "9", 1, {P("Brass Bar", 4), P("Glass", 4)}},
+      {{"Autohammer", "Furniture", 8, Shape::hammer, 0x503070, 0xD8B040}, "6>7", 1, {P("Voidsteel Bar", 15)}},
+      {{"Ancient Manipulator", "Furniture", 9, Shape::gadget, 0xF0E8A0, 0x60E0F0}, "6>7", 1, {P("Starmetal Bar", 20)}},
   });
 }
 
@@ -388,7 +412,6 @@ void workshop(Registry& r) {
        {P("Tinker's Gear", 2), W(6, "Maple Wood")}},
       {{"Timer Box", "Mechanism", 2, Shape::clock, 0xD8B040, 0xC87533}, "9", 1,
        {P("Hunt Ledger", 1), P("Copper Pocket Watch", 1)}},
-      {{"Tool Satchel", "Tool", 1, Shape::bag, 0x8B5A2B, 0xD8B040}, "9", 1, {P("Linen", 6), P("Wrench", 1)}},
       {{"Paint Sprayer", "Tool", 2, Shape::gun, 0xD8B040, 0xE02020}, "9", 1,
        {P("Brass Bar", 4), P("Glass Vial", 2)}},
       {{"Auto Reeler", "Tool", 3, Shape::fishing_rod, 0x90C050, 0xD8B040}, "9", 1,
@@ -585,6 +608,7 @@ void build_special(Registry& r) {
   loot_materials(r);
   stations_work(r);
   hide_and_bone(r);
+  station_items(r);
   workshop(r);
   manipulator(r);
   by_hand(r);

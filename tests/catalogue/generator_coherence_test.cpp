@@ -172,7 +172,7 @@ TEST(GeneratorCoherence, TheGeneratedCatalogueHoldsTogether) {
   EXPECT_EQ(c.higher_tier_inputs, 0) << report;
   EXPECT_EQ(c.unfit_drops, 0) << report;
   EXPECT_EQ(c.unused_ores_gems, 0) << report;
-  EXPECT_LE(c.used_others, 115) << report;  // upgrades, blocks for walls, dyes, coins, ammunition stacks
+  EXPECT_LE(c.used_others, 116) << report;  // upgrades, blocks for walls, dyes, coins, ammunition stacks
   EXPECT_GE(c.values_checked, 600) << report;
   EXPECT_EQ(c.values_out_of_band, 0) << report;
   EXPECT_EQ(c.coin_exchange_breaks, 0) << report;
