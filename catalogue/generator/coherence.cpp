@@ -85,7 +85,7 @@ void measure_recipes(Registry& reg, const std::vector<Item*>& order, Coherence& 
         example(c, "tier", it->name + " (" + std::to_string(it->tier) + ") takes " + in.name + " (" +
                                std::to_string(in.tier) + ")");
       }
-      if (p.drop && !drop_fits(*it, in)) {
+      if (p.drop && (!is_material(in) || !drop_fits(*it, in))) {
         ++c.unfit_drops;
         example(c, "drop", it->name + " takes " + in.name);
       }

@@ -411,7 +411,7 @@ void workshop(Registry& r) {
       {{"Clockwork Music Box", "Miscellaneous", 2, Shape::music_box, 0x9C6B3C, 0xD8B040}, "9", 1,
        {P("Tinker's Gear", 2), W(6, "Maple Wood")}},
       {{"Timer Box", "Mechanism", 2, Shape::clock, 0xD8B040, 0xC87533}, "9", 1,
-       {P("Hunt Ledger", 1), P("Copper Pocket Watch", 1)}},
+       {P("Copper Pocket Watch", 1), P("Tinker's Gear", 1)}},
       {{"Paint Sprayer", "Tool", 2, Shape::gun, 0xD8B040, 0xE02020}, "9", 1,
        {P("Brass Bar", 4), P("Glass Vial", 2)}},
       {{"Auto Reeler", "Tool", 3, Shape::fishing_rod, 0x90C050, 0xD8B040}, "9", 1,
