@@ -65,6 +65,7 @@ struct Item {
   uint32_t primary = 0;
   uint32_t secondary = 0;
   bool set_entry = false;
+  bool beast_part = false;  // a part of a creature, whatever its look (an eye, a dust)
   bool has_recipe = false;
   std::vector<Pair> pairs;
   std::string stations;

@@ -21,6 +21,7 @@ struct Cand {
   Shape shape;
   uint32_t primary;
   uint32_t secondary;
+  bool beast_part = false;
 };
 
 struct Look {
@@ -201,7 +202,7 @@ std::vector<Cand> creature_parts() {
   std::vector<Cand> out;
   for (const Creature& c : creatures) {
     for (const Noun& p : c.parts) {
-      out.push_back({std::string(c.name) + " " + p.word, c.tier, p.shape, c.color, c.color ^ 0x303030});
+      out.push_back({std::string(c.name) + " " + p.word, c.tier, p.shape, c.color, c.color ^ 0x303030, true});
     }
   }
   return out;
@@ -608,7 +609,7 @@ void build_fillers(Registry& r) {
         while (next[b][t] < list.size() && !r.can_add(list[next[b][t]].name)) ++next[b][t];
         if (next[b][t] >= list.size()) continue;
         const Cand& cnd = list[next[b][t]++];
-        r.add(cnd.name, t, cnd.tier, cnd.shape, cnd.primary, cnd.secondary);
+        r.add(cnd.name, t, cnd.tier, cnd.shape, cnd.primary, cnd.secondary).beast_part = cnd.beast_part;
         need[t] -= 1;
         band_need[b] -= 1;
         taken = true;

@@ -22,7 +22,7 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
     if (st == "19" && gear) return 3;
     if (st == "9" && gear) return 1;
     if ((st == "6>7" || st == "1>2") && gear) return 2;
-    if (t == "Summoning" || t == "Informational" || t == "Light_Pet" || t == "Pet Summon") return 2;
+    if (t == "Summoning" || t == "Informational") return 2;
     return 0;
   };
   const int target[9] = {0, 424, 244, 72, 28, 8, 2, 0, 1};
