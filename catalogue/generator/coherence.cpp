@@ -94,6 +94,22 @@ void measure_recipes(Registry& reg, const std::vector<Item*>& order, Coherence& 
 }
 
 void measure_uses(const std::vector<Item*>& order, Coherence& c) {
+  std::set<std::string> unused;
+  for (const Item* it : order) {
+    if (is_material(*it) && it->usedfor.empty()) unused.insert(it->name);
+  }
+  std::set<std::string> namesakes;
+  for (const Item* it : order) {
+    for (const std::string& m : unused) {
+      if (it->name == m || !starts_with_word(it->name, m)) continue;
+      bool named_unlinked = false;  // made from "Any Firefly": the unlinked pair names the material
+      for (const Pair& p : it->pairs) named_unlinked = named_unlinked || (p.unlinked && p.name == "Any " + m);
+      if (!named_unlinked && namesakes.insert(m).second) {
+        example(c, "namesake", m + " (" + it->name + ")");
+      }
+    }
+  }
+  c.unused_namesakes = static_cast<int>(namesakes.size());
   for (const Item* it : order) {
     const bool used = !it->usedfor.empty();
     if (is_material(*it) && !used) {
@@ -171,9 +187,10 @@ std::string coherence_report(const Coherence& c) {
                 "named after a material they do not use: %d\n"
                 "ingredients of a higher tier than the result: %d\n"
                 "drops that do not fit the result: %d\n"
+                "materials used for nothing while items bear their name: %d\n"
                 "materials, ores and gems used for nothing: %d (ores and gems %d); used items of other kinds: %d\n"
                 "crafted values checked: %d, outside the band of their inputs: %d; coin exchange breaks: %d\n",
-                c.named_without_material, c.higher_tier_inputs, c.unfit_drops, c.unused_materials, c.unused_ores_gems,
+                c.named_without_material, c.higher_tier_inputs, c.unfit_drops, c.unused_namesakes, c.unused_materials, c.unused_ores_gems,
                 c.used_others, c.values_checked, c.values_out_of_band, c.coin_exchange_breaks);
   std::string out = line;
   for (const std::string& e : c.examples) out += "  " + e + "\n";

@@ -20,6 +20,7 @@ struct Coherence {
   int named_without_material = 0;  // recipes of items named after a material that they do not use
   int higher_tier_inputs = 0;      // linked pairs whose ingredient is of a higher tier than the result
   int unfit_drops = 0;             // drop pairs of no material, or of a kind that the result does not take
+  int unused_namesakes = 0;        // materials used for nothing while items bear their name
   int unused_materials = 0;        // crafting materials, ores and gems used for nothing
   int unused_ores_gems = 0;        // of them ores and gems
   int used_others = 0;             // used items that are no crafting material, ore or gem

@@ -108,12 +108,17 @@ TEST(GeneratorCoherence, UsesAreCountedByKind) {
   m.item("Ruby", "Gem", 2);
   m.item("Bone", "Crafting material", 0);
   m.item("Gale Boots", "Accessory", 2);
+  m.item("Bone Helm", "Armor", 0);
+  m.item("Ruby Torch", "Light Source", 2);
   Mini::recipe(m.item("Iron Bar", "Crafting material", 1), {linked("Iron Ore")});
   Mini::recipe(m.item("Storm Boots", "Accessory", 2), {linked("Gale Boots"), linked("Iron Bar")});
+  m.item("Firefly", "Crafting material", 0);
+  Mini::recipe(m.item("Firefly Jar", "Light_Pet", 0), {unlinked("Any Firefly")});
   const Coherence c = m.measure();
-  EXPECT_EQ(c.unused_materials, 2);  // Ruby and Bone
-  EXPECT_EQ(c.unused_ores_gems, 1);  // Ruby
-  EXPECT_EQ(c.used_others, 1);       // Gale Boots
+  EXPECT_EQ(c.unused_materials, 3);   // Ruby, Bone and the Firefly
+  EXPECT_EQ(c.unused_ores_gems, 1);   // Ruby
+  EXPECT_EQ(c.used_others, 1);        // Gale Boots
+  EXPECT_EQ(c.unused_namesakes, 2);   // Ruby and Bone; the jar is made of "Any Firefly"
 }
 
 TEST(GeneratorCoherence, PricesReadFromCoinLists) {
@@ -171,6 +176,7 @@ TEST(GeneratorCoherence, TheGeneratedCatalogueHoldsTogether) {
   EXPECT_EQ(c.named_without_material, 0) << report;
   EXPECT_EQ(c.higher_tier_inputs, 0) << report;
   EXPECT_EQ(c.unfit_drops, 0) << report;
+  EXPECT_EQ(c.unused_namesakes, 0) << report;
   EXPECT_EQ(c.unused_ores_gems, 0) << report;
   EXPECT_LE(c.used_others, 116) << report;  // upgrades, blocks for walls, dyes, coins, ammunition stacks
   EXPECT_GE(c.values_checked, 600) << report;
