@@ -13,7 +13,8 @@ namespace {
 bool is_material(const Item& it) { return it.type == "Crafting material" || it.type == "Ore" || it.type == "Gem"; }
 
 bool starts_with_word(const std::string& name, const std::string& stem) {
-  return name == stem || (name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 && name[stem.size()] == ' ');
+  if (name == stem) return true;
+  return name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 && name[stem.size()] == ' ';
 }
 
 // Every stem a material gives its products: its whole name, and its name
@@ -190,8 +191,8 @@ std::string coherence_report(const Coherence& c) {
                 "materials used for nothing while items bear their name: %d\n"
                 "materials, ores and gems used for nothing: %d (ores and gems %d); used items of other kinds: %d\n"
                 "crafted values checked: %d, outside the band of their inputs: %d; coin exchange breaks: %d\n",
-                c.named_without_material, c.higher_tier_inputs, c.unfit_drops, c.unused_namesakes, c.unused_materials, c.unused_ores_gems,
-                c.used_others, c.values_checked, c.values_out_of_band, c.coin_exchange_breaks);
+                c.named_without_material, c.higher_tier_inputs, c.unfit_drops, c.unused_namesakes, c.unused_materials,
+                c.unused_ores_gems, c.used_others, c.values_checked, c.values_out_of_band, c.coin_exchange_breaks);
   std::string out = line;
   for (const std::string& e : c.examples) out += "  " + e + "\n";
   return out;

@@ -48,7 +48,8 @@ int fitting_classes(const Item& it) {
   const bool smithed = it.stations == "1>2" || it.stations == "6>7";
   const bool gear = t == "Weapon" || t == "Armor" || t == "Tool" || t == "Accessory";
   if (it.shape == Shape::bow || it.shape == Shape::crossbow) return kMetal | kBeast;
-  if ((smithed && gear && t != "Armor") || t == "Tool" || t == "Mechanism" || t == "Informational") return kMetal | kGem;
+  const bool worked_metal = smithed && gear && t != "Armor";
+  if (worked_metal || t == "Tool" || t == "Mechanism" || t == "Informational") return kMetal | kGem;
   if (gear) return kMetal | kGem | kBeast;
   if (t == "Potion" || t == "Consumable") return kPlant;
   if (t == "Pet Summon" || t == "Light_Pet") return kPlant | kBeast;

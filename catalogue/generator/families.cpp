@@ -75,7 +75,8 @@ bool left_out(const std::string& name) {
       "Birch Sword", "Pine Sword", "Cedar Sword", "Willow Sword", "Maple Sword", "Ashwood Sword",
       "Birch Bow", "Pine Bow", "Cedar Bow", "Willow Bow", "Maple Bow", "Ashwood Bow",
       "Birch Sofa", "Pine Sofa", "Cedar Sofa", "Willow Sofa", "Maple Sofa", "Ashwood Sofa",
-      "Pine Dresser", "Willow Dresser", "Maple Dresser", "Ashwood Dresser", "Ashwood Bookcase", "Tin Shield", "Lead Shield",
+      "Pine Dresser", "Willow Dresser", "Maple Dresser", "Ashwood Dresser", "Ashwood Bookcase",
+      "Tin Shield", "Lead Shield",
       "Voidsteel Visor", "Starmetal Visor",
   };
   return names.count(name) != 0;

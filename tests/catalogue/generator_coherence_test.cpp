@@ -74,7 +74,9 @@ TEST(GeneratorCoherence, AnItemNamedAfterAMaterialIsMadeFromItOrHasNoRecipe) {
     Item& result = m.item(c.result, "Tool", 0);
     if (!c.ingredients.empty()) {
       std::vector<Pair> pairs;
-      for (const char* i : c.ingredients) pairs.push_back(std::string(i).rfind("Any ", 0) == 0 ? unlinked(i) : linked(i));
+      for (const char* i : c.ingredients) {
+        pairs.push_back(std::string(i).rfind("Any ", 0) == 0 ? unlinked(i) : linked(i));
+      }
       Mini::recipe(result, pairs);
     }
     EXPECT_EQ(m.measure().named_without_material, c.named_without_material) << c.what;
