@@ -61,98 +61,121 @@ int fitting_classes(const Item& it) {
 
 bool drop_fits(const Item& result, const Item& drop) { return (drop_class(drop) & fitting_classes(result)) != 0; }
 
-void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes) {
-  // Which loot material fills each drop slot: a deterministic local search
-  // so that 387 items are used as ingredients, with 327 different used-for
-  // lists.
-  const int n = static_cast<int>(order.size());
-  std::vector<char> fixed_use(static_cast<size_t>(n + 1), 0);
-  for (Item* it : recipes) {
-    for (const Pair& p : it->pairs) {
-      if (!p.unlinked && !p.flex) fixed_use[static_cast<size_t>(reg.get(p.name).id)] = 1;
-    }
-  }
-  std::vector<Item*> loot;
-  for (Item* it : order) {
-    if (!it->has_recipe && it->type == "Crafting material" && !fixed_use[static_cast<size_t>(it->id)]) {
-      loot.push_back(it);
-    }
-  }
-  struct Slot {
-    Item* recipe;
-    size_t pair;
-    std::vector<Item*> cands;
-    Item* cur;
-  };
-  std::vector<Slot> slots;
-  for (Item* it : recipes) {
-    for (size_t i = 0; i < it->pairs.size(); ++i) {
-      if (!it->pairs[i].flex) continue;
-      Slot s{it, i, {}, nullptr};
-      // The sigil's drops come early in the catalogue, so that its text of
-      // eight pairs stays within 50 characters.
-      const bool sigil = it->name == "Crown of Stars";
-      for (Item* c : loot) {
-        if (sigil && c->id >= 1000) continue;
-        if (!drop_fits(*it, *c)) continue;
-        if (c->tier <= it->tier && c->tier >= it->tier - 6) s.cands.push_back(c);
+namespace {
+
+// One drop slot of a recipe, its candidates and its current material.
+struct Slot {
+  Item* recipe;
+  size_t pair;
+  std::vector<Item*> cands;
+  Item* cur;
+};
+
+// The search for the drop materials: which loot material fills each drop
+// slot so that the numbers of used items and of different used-for lists
+// come out exactly. The used-for lists are kept up to date as materials
+// move between slots.
+class DropSearch {
+ public:
+  DropSearch(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes)
+      : order_(order), fixed_use_(order.size() + 1, 0), lists_(order.size() + 1) {
+    for (Item* it : recipes) {
+      for (const Pair& p : it->pairs) {
+        if (!p.unlinked && !p.flex) fixed_use_[static_cast<size_t>(reg.get(p.name).id)] = 1;
       }
-      if (s.cands.size() < 4) fail("too few loot materials for " + it->name);
-      slots.push_back(s);
+    }
+    for (Item* it : order) {
+      if (!it->has_recipe && it->type == "Crafting material" && !fixed_use_[static_cast<size_t>(it->id)]) {
+        loot_.push_back(it);
+      }
+    }
+    for (Item* it : recipes) add_slots(it);
+    for (Item* it : recipes) {
+      for (const Pair& p : it->pairs) {
+        if (!p.unlinked && !p.flex) lists_[static_cast<size_t>(reg.get(p.name).id)].push_back(it->id);
+      }
+    }
+    for (auto& l : lists_) std::sort(l.begin(), l.end());
+    for (auto& l : lists_) sig_add(l, 1);
+  }
+
+  // Each slot a material that no recipe uses yet, where one comes up.
+  void first_pick() {
+    for (Slot& s : slots_) {
+      Item* choice = nullptr;
+      for (int tries = 0; tries < 64 && choice == nullptr; ++tries) {
+        Item* c = s.cands[static_cast<size_t>(pick_.below(static_cast<int>(s.cands.size())))];
+        if (lists_[static_cast<size_t>(c->id)].empty() && !in_recipe(s, c)) choice = c;
+      }
+      for (size_t i = 0; choice == nullptr && i < s.cands.size(); ++i) {
+        if (!in_recipe(s, s.cands[i])) choice = s.cands[i];
+      }
+      place(s, choice);
     }
   }
-  std::vector<std::vector<int>> lists(static_cast<size_t>(n + 1));
-  std::map<std::vector<int>, int> sigs;
-  auto sig_add = [&](const std::vector<int>& l, int d) {
-    if (l.empty()) return;
-    int& c = sigs[l];
-    c += d;
-    if (c == 0) sigs.erase(l);
-  };
-  for (Item* it : recipes) {
-    for (const Pair& p : it->pairs) {
-      if (!p.unlinked && !p.flex) lists[static_cast<size_t>(reg.get(p.name).id)].push_back(it->id);
-    }
-  }
-  auto insert_sorted = [](std::vector<int>& l, int v) { l.insert(std::lower_bound(l.begin(), l.end(), v), v); };
-  auto erase_one = [](std::vector<int>& l, int v) { l.erase(std::lower_bound(l.begin(), l.end(), v)); };
-  for (auto& l : lists) std::sort(l.begin(), l.end());
-  for (auto& l : lists) sig_add(l, 1);
-  auto in_recipe = [&](const Slot& s, const Item* c) {
-    if (c == s.recipe) return true;
-    for (size_t i = 0; i < s.recipe->pairs.size(); ++i) {
-      if (i == s.pair) continue;
-      const Pair& p = s.recipe->pairs[i];
-      if (p.unlinked) continue;
-      if (p.flex) {
-        for (const Slot& o : slots) {
-          if (o.recipe == s.recipe && o.pair == i && o.cur == c) return true;
+
+  // Annealing with a deterministic acceptance rule: a move that costs
+  // delta more is taken with probability 2^-(delta * k), k rising. Ends on
+  // the best choice seen.
+  void anneal() {
+    int used = used_count();
+    int current = cost(used);
+    best_ = current;
+    std::vector<Item*> best_pick;
+    for (const Slot& sl : slots_) best_pick.push_back(sl.cur);
+    const int steps = 3000000;
+    for (int step = 0; step < steps && best_ > 0; ++step) {
+      Slot& s = slots_[static_cast<size_t>(pick_.below(static_cast<int>(slots_.size())))];
+      Item* c = s.cands[static_cast<size_t>(pick_.below(static_cast<int>(s.cands.size())))];
+      if (c == s.cur || in_recipe(s, c)) continue;
+      Item* old = s.cur;
+      int u = used - (lists_[static_cast<size_t>(old->id)].size() == 1 ? 1 : 0) +
+              (lists_[static_cast<size_t>(c->id)].empty() ? 1 : 0);
+      place(s, c);
+      int now = cost(u);
+      int delta = now - current;
+      bool take = delta <= 0;
+      if (!take) {
+        int k = 1 + step / (steps / 12);
+        int shift = std::min(30, delta * k);
+        take = pick_.below(1 << shift) == 0;
+      }
+      if (take) {
+        current = now;
+        used = u;
+        if (now < best_) {
+          best_ = now;
+          for (size_t i = 0; i < slots_.size(); ++i) best_pick[i] = slots_[i].cur;
         }
-      } else if (p.name == c->name) {
-        return true;
+      } else {
+        place(s, old);
       }
     }
-    return false;
-  };
-  auto place = [&](Slot& s, Item* c) {
-    if (s.cur != nullptr) {
-      auto& l = lists[static_cast<size_t>(s.cur->id)];
-      sig_add(l, -1);
-      erase_one(l, s.recipe->id);
-      sig_add(l, 1);
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (slots_[i].cur != best_pick[i]) place(slots_[i], best_pick[i]);
     }
-    s.cur = c;
-    auto& l = lists[static_cast<size_t>(c->id)];
-    sig_add(l, -1);
-    insert_sorted(l, s.recipe->id);
-    sig_add(l, 1);
-  };
-  auto used_count = [&]() {
-    int u = 0;
-    for (const auto& l : lists) u += l.empty() ? 0 : 1;
-    return u;
-  };
-  if (std::getenv("CATALOGUE_GENERATOR_DEBUG") != nullptr) {
+  }
+
+  // Writes the chosen materials into the recipes.
+  void write_back() {
+    if (best_ != 0) {
+      fail("drop slots: no choice gives the used-for figures (used " + std::to_string(used_count()) +
+           ", distinct " + std::to_string(sigs_.size()) + ", slots " + std::to_string(slots_.size()) + ")");
+    }
+    for (Slot& s : slots_) {
+      s.recipe->pairs[s.pair].name = s.cur->name;
+      s.recipe->pairs[s.pair].flex = false;
+      s.recipe->pairs[s.pair].drop = true;
+    }
+  }
+
+  // The figures of the search, on stderr, for whoever tunes the families.
+  void debug_report() const {
+    const auto& fixed_use = fixed_use_;
+    const auto& loot = loot_;
+    const auto& slots = slots_;
+    const auto& lists = lists_;
+    const auto& order = order_;
     int base = 0;
     for (size_t i = 1; i < fixed_use.size(); ++i) base += fixed_use[i];
     int by_tier[11] = {};
@@ -192,70 +215,98 @@ void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vec
     for (int t = 0; t <= 10; ++t) std::fprintf(stderr, " %d", slot_tier[t]);
     std::fprintf(stderr, "\n");
   }
-  Rng pick(0xD209);
-  for (Slot& s : slots) {
-    Item* choice = nullptr;
-    for (int tries = 0; tries < 64 && choice == nullptr; ++tries) {
-      Item* c = s.cands[static_cast<size_t>(pick.below(static_cast<int>(s.cands.size())))];
-      if (lists[static_cast<size_t>(c->id)].empty() && !in_recipe(s, c)) choice = c;
-    }
-    for (size_t i = 0; choice == nullptr && i < s.cands.size(); ++i) {
-      if (!in_recipe(s, s.cands[i])) choice = s.cands[i];
-    }
-    place(s, choice);
-  }
-  int used = used_count();
-  auto cost = [&](int u) {
-    int d = static_cast<int>(sigs.size());
-    return 10 * std::abs(u - 387) + std::abs(d - 327);
-  };
-  // Annealing with a deterministic acceptance rule: a move that costs
-  // delta more is taken with probability 2^-(delta * k), k rising.
-  int current = cost(used);
-  int best = current;
-  std::vector<Item*> best_pick;
-  for (const Slot& sl : slots) best_pick.push_back(sl.cur);
-  const int steps = 3000000;
-  for (int step = 0; step < steps && best > 0; ++step) {
-    Slot& s = slots[static_cast<size_t>(pick.below(static_cast<int>(slots.size())))];
-    Item* c = s.cands[static_cast<size_t>(pick.below(static_cast<int>(s.cands.size())))];
-    if (c == s.cur || in_recipe(s, c)) continue;
-    Item* old = s.cur;
-    int u = used - (lists[static_cast<size_t>(old->id)].size() == 1 ? 1 : 0) +
-            (lists[static_cast<size_t>(c->id)].empty() ? 1 : 0);
-    place(s, c);
-    int now = cost(u);
-    int delta = now - current;
-    bool take = delta <= 0;
-    if (!take) {
-      int k = 1 + step / (steps / 12);
-      int shift = std::min(30, delta * k);
-      take = pick.below(1 << shift) == 0;
-    }
-    if (take) {
-      current = now;
-      used = u;
-      if (now < best) {
-        best = now;
-        for (size_t i = 0; i < slots.size(); ++i) best_pick[i] = slots[i].cur;
+
+ private:
+  // A slot for each drop pair of the recipe: loot materials that fit it, of
+  // its tier or a few below. The sigil's drops come early in the catalogue,
+  // so that its text of eight pairs stays within 50 characters.
+  void add_slots(Item* it) {
+    for (size_t i = 0; i < it->pairs.size(); ++i) {
+      if (!it->pairs[i].flex) continue;
+      Slot s{it, i, {}, nullptr};
+      const bool sigil = it->name == "Crown of Stars";
+      for (Item* c : loot_) {
+        if (sigil && c->id >= 1000) continue;
+        if (!drop_fits(*it, *c)) continue;
+        if (c->tier <= it->tier && c->tier >= it->tier - 6) s.cands.push_back(c);
       }
-    } else {
-      place(s, old);
+      if (s.cands.size() < 4) fail("too few loot materials for " + it->name);
+      slots_.push_back(s);
     }
   }
-  for (size_t i = 0; i < slots.size(); ++i) {
-    if (slots[i].cur != best_pick[i]) place(slots[i], best_pick[i]);
+
+  void sig_add(const std::vector<int>& l, int d) {
+    if (l.empty()) return;
+    int& c = sigs_[l];
+    c += d;
+    if (c == 0) sigs_.erase(l);
   }
-  used = used_count();
-  if (best != 0) {
-    fail("drop slots: no choice gives the used-for figures (used " + std::to_string(used) + ", distinct " +
-         std::to_string(sigs.size()) + ", slots " + std::to_string(slots.size()) + ")");
+
+  // Whether the material stands in the slot's recipe already.
+  bool in_recipe(const Slot& s, const Item* c) const {
+    if (c == s.recipe) return true;
+    for (size_t i = 0; i < s.recipe->pairs.size(); ++i) {
+      if (i == s.pair) continue;
+      const Pair& p = s.recipe->pairs[i];
+      if (p.unlinked) continue;
+      if (p.flex) {
+        for (const Slot& o : slots_) {
+          if (o.recipe == s.recipe && o.pair == i && o.cur == c) return true;
+        }
+      } else if (p.name == c->name) {
+        return true;
+      }
+    }
+    return false;
   }
-  for (Slot& s : slots) {
-    s.recipe->pairs[s.pair].name = s.cur->name;
-    s.recipe->pairs[s.pair].flex = false;
-    s.recipe->pairs[s.pair].drop = true;
+
+  void place(Slot& s, Item* c) {
+    if (s.cur != nullptr) {
+      auto& l = lists_[static_cast<size_t>(s.cur->id)];
+      sig_add(l, -1);
+      l.erase(std::lower_bound(l.begin(), l.end(), s.recipe->id));
+      sig_add(l, 1);
+    }
+    s.cur = c;
+    auto& l = lists_[static_cast<size_t>(c->id)];
+    sig_add(l, -1);
+    l.insert(std::lower_bound(l.begin(), l.end(), s.recipe->id), s.recipe->id);
+    sig_add(l, 1);
   }
+
+  int used_count() const {
+    int u = 0;
+    for (const auto& l : lists_) u += l.empty() ? 0 : 1;
+    return u;
+  }
+
+  // 387 items used as ingredients, with 327 different used-for lists.
+  int cost(int used) const {
+    int d = static_cast<int>(sigs_.size());
+    return 10 * std::abs(used - 387) + std::abs(d - 327);
+  }
+
+  const std::vector<Item*>& order_;
+  std::vector<char> fixed_use_;                // item id: named by a recipe outside the drop slots
+  std::vector<Item*> loot_;                    // materials that only drop slots may use
+  std::vector<Slot> slots_;
+  std::vector<std::vector<int>> lists_;        // item id: its used-for list, ascending
+  std::map<std::vector<int>, int> sigs_;       // the different non-empty used-for lists and their counts
+  Rng pick_{0xD209};
+  int best_ = 1;                               // the best cost seen; 0 when the figures are met
+};
+
+}  // namespace
+
+// Which loot material fills each drop slot: a deterministic local search
+// so that 387 items are used as ingredients, with 327 different used-for
+// lists.
+void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes) {
+  DropSearch search(reg, order, recipes);
+  if (std::getenv("CATALOGUE_GENERATOR_DEBUG") != nullptr) search.debug_report();
+  search.first_pick();
+  search.anneal();
+  search.write_back();
 }
 
 }  // namespace catalogue::generator
