@@ -103,6 +103,14 @@ Pt draw_shape(Grid& g, IconShape shape) {
       g.rect(25, 8, 26, 9, primary);
       g.rect(18, 10, 19, 13, secondary);
       return {10, 12};
+    case IconShape::blowgun:
+      g.thick(3, 27, 26, 4, 2, primary);
+      g.thick(3, 26, 7, 22, 3, secondary);
+      g.thick(13, 17, 14, 16, 3, secondary);
+      g.thick(19, 11, 20, 10, 3, secondary);
+      g.line(26, 3, 29, 2, steel, Shade::base);
+      g.dot(29, 2, red, Shade::base);
+      return {9, 20};
     case IconShape::staff:
       g.thick(5, 27, 19, 11, 2, wood);
       g.line(18, 12, 17, 5, secondary);
@@ -196,6 +204,30 @@ Pt draw_shape(Grid& g, IconShape shape) {
       g.rect(22, 2, 24, 9, none);
       g.thick(5, 26, 10, 21, 3, secondary);
       return {14, 17};
+    case IconShape::shovel:
+      g.rect(11, 2, 20, 4, secondary);
+      g.rect(15, 5, 16, 19, wood);
+      g.rect(14, 18, 17, 20, secondary);
+      g.poly({{9, 20}, {22, 20}, {22, 26}, {16, 30}, {15, 30}, {9, 26}}, primary);
+      g.line(15, 22, 15, 27, primary, Shade::shadow);
+      return {15, 24};
+    case IconShape::rake:
+      g.rect(15, 8, 16, 29, wood);
+      g.rect(14, 26, 17, 29, secondary);
+      g.rect(4, 5, 27, 7, primary);
+      for (int x = 5; x <= 26; x += 3) g.rect(x, 8, x, 12, primary);
+      g.rect(13, 4, 18, 9, secondary);
+      return {20, 6};
+    case IconShape::net:
+      g.thick(3, 28, 12, 19, 2, secondary);
+      g.disc(20, 11, 9, primary);
+      g.disc(20, 11, 7, none);
+      for (int k = -5; k <= 5; k += 3) {
+        g.line(20 + k, 5, 20 + k, 17, string, Shade::base);
+        g.line(14, 11 + k, 26, 11 + k, string, Shade::base);
+      }
+      g.disc(11, 20, 2, secondary);
+      return {11, 20};
     // armour and clothing
     case IconShape::helmet:
       g.disc(16, 16, 11, primary);
@@ -692,6 +724,21 @@ Pt draw_shape(Grid& g, IconShape shape) {
       g.rect(23, 24, 25, 28, secondary);
       g.rect(5, 13, 26, 14, water, Shade::base);
       return {24, 9};
+    case IconShape::anvil:
+      g.poly({{3, 8}, {9, 7}, {9, 11}}, primary);
+      g.rect(9, 7, 28, 12, primary);
+      g.rect(9, 7, 28, 7, primary, Shade::light);
+      g.poly({{12, 13}, {25, 13}, {22, 19}, {15, 19}}, primary, Shade::shadow);
+      g.poly({{11, 20}, {26, 20}, {28, 27}, {9, 27}}, secondary);
+      return {19, 10};
+    case IconShape::furnace:
+      g.rect(20, 2, 25, 8, secondary);
+      g.rect(4, 8, 27, 28, primary);
+      g.line(4, 13, 27, 13, primary, Shade::shadow);
+      g.rect(9, 16, 22, 26, dark, Shade::base);
+      g.poly({{10, 26}, {12, 20}, {14, 24}, {16, 18}, {18, 24}, {20, 20}, {21, 26}}, flame, Shade::base);
+      g.rect(9, 15, 22, 15, secondary);
+      return {7, 11};
     // other kinds
     case IconShape::key:
       g.disc(8, 16, 6, primary);
@@ -729,11 +776,13 @@ Pt draw_shape(Grid& g, IconShape shape) {
       g.disc(13, 23, 1.5, secondary);
       return {19, 11};
     case IconShape::saddle:
-      g.rect(23, 6, 25, 11, secondary);
-      g.poly({{4, 12}, {9, 16}, {22, 16}, {28, 10}, {26, 18}, {20, 21}, {10, 21}, {5, 18}}, primary);
-      g.line(14, 21, 14, 26, secondary, Shade::base);
-      g.rect(12, 27, 17, 28, secondary);
-      return {15, 18};
+      g.poly({{3, 7}, {6, 7}, {10, 13}, {21, 13}, {25, 8}, {28, 8}, {27, 16}, {22, 20}, {9, 20}, {4, 15}}, primary);
+      g.poly({{9, 20}, {22, 20}, {21, 26}, {10, 26}}, secondary);
+      g.line(15, 21, 15, 25, dark, Shade::base);
+      g.rect(12, 26, 18, 29, steel);
+      g.rect(14, 26, 16, 27, none);
+      g.line(8, 16, 23, 16, primary, Shade::light);
+      return {24, 12};
     case IconShape::critter:
       g.ellipse(14, 20, 9, 7, primary);
       g.disc(22, 13, 5, primary);
@@ -744,6 +793,67 @@ Pt draw_shape(Grid& g, IconShape shape) {
       g.rect(17, 26, 20, 28, secondary);
       g.dot(24, 12, dark, Shade::base);
       return {22, 15};
+    case IconShape::fish:
+      g.poly({{2, 9}, {8, 16}, {2, 23}}, secondary);
+      g.poly({{10, 11}, {19, 11}, {13, 5}}, secondary);
+      g.poly({{12, 21}, {18, 21}, {13, 26}}, secondary);
+      g.ellipse(16, 16, 11, 6, primary);
+      g.line(21, 12, 21, 20, primary, Shade::shadow);
+      g.dot(24, 14, dark, Shade::base);
+      g.line(27, 18, 25, 18, dark, Shade::base);
+      return {13, 16};
+    case IconShape::insect:
+      for (int k = 0; k < 3; ++k) {
+        g.line(9, 14 + 5 * k, 4, 12 + 6 * k, dark, Shade::base);
+        g.line(22, 14 + 5 * k, 27, 12 + 6 * k, dark, Shade::base);
+      }
+      g.line(14, 5, 11, 2, dark, Shade::base);
+      g.line(17, 5, 20, 2, dark, Shade::base);
+      g.disc(15.5, 8, 4, secondary);
+      g.ellipse(15.5, 19, 8, 9, primary);
+      g.line(15, 11, 15, 27, dark, Shade::base);
+      g.line(16, 11, 16, 27, dark, Shade::base);
+      g.disc(11.5, 17, 1.6, secondary);
+      g.disc(19.5, 22, 1.6, secondary);
+      return {20, 15};
+    case IconShape::frog:
+      g.ellipse(7, 27, 4, 2, primary);
+      g.ellipse(24, 27, 4, 2, primary);
+      g.ellipse(15.5, 20, 11, 7, primary);
+      g.disc(9, 11, 4, primary);
+      g.disc(22, 11, 4, primary);
+      g.disc(9, 11, 2, white, Shade::base);
+      g.disc(22, 11, 2, white, Shade::base);
+      g.dot(9, 11, dark, Shade::base);
+      g.dot(22, 11, dark, Shade::base);
+      g.ellipse(15.5, 23, 6, 3, secondary);
+      g.line(11, 17, 20, 17, dark, Shade::base);
+      return {15, 23};
+    case IconShape::snail:
+      g.line(24, 18, 23, 11, secondary, Shade::base);
+      g.line(27, 18, 29, 12, secondary, Shade::base);
+      g.ellipse(16, 25, 13, 3, secondary);
+      g.disc(25, 20, 3, secondary);
+      g.disc(13, 16, 9, primary);
+      g.disc(13, 16, 5.5, primary, Shade::shadow);
+      g.disc(13, 16, 3.5, primary);
+      g.disc(13, 16, 1.3, primary, Shade::shadow);
+      g.dot(26, 19, dark, Shade::base);
+      return {9, 10};
+    case IconShape::bird:
+      g.poly({{7, 9}, {9, 3}, {13, 8}}, primary);
+      g.poly({{24, 9}, {22, 3}, {18, 8}}, primary);
+      g.ellipse(15.5, 17, 10, 12, primary);
+      g.ellipse(7, 19, 3, 7, secondary);
+      g.ellipse(24, 19, 3, 7, secondary);
+      g.disc(11.5, 13, 3.5, white, Shade::base);
+      g.disc(19.5, 13, 3.5, white, Shade::base);
+      g.disc(11.5, 13, 1.4, dark, Shade::base);
+      g.disc(19.5, 13, 1.4, dark, Shade::base);
+      g.poly({{14, 17}, {17, 17}, {15, 20}}, gold);
+      g.rect(11, 28, 13, 29, gold);
+      g.rect(18, 28, 20, 29, gold);
+      return {15, 24};
     case IconShape::light_orb:
       g.line(16, 2, 16, 5, primary, Shade::light);
       g.line(16, 27, 16, 30, primary, Shade::light);

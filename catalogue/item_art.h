@@ -9,9 +9,9 @@ namespace catalogue {
 enum class IconShape : uint8_t {
   // weapons
   sword, broadsword, dagger, spear, axe, hammer, flail, bow, crossbow, gun,
-  staff, wand, tome, boomerang, throwing_star, whip,
+  blowgun, staff, wand, tome, boomerang, throwing_star, whip,
   // tools
-  pickaxe, drill, fishing_rod, hook, bucket, wrench,
+  pickaxe, drill, fishing_rod, hook, bucket, wrench, shovel, rake, net,
   // armour and clothing
   helmet, breastplate, greaves, armor_set, hat, mask, shirt, pants, robe,
   boots, gloves, wings, shield,
@@ -28,9 +28,9 @@ enum class IconShape : uint8_t {
   block, brick, wall, platform, glass,
   // furniture and placed objects
   chair, table, bed, door, chest, barrel, lamp, torch, candle, bookcase,
-  clock, banner, statue, painting, bench, piano, sink, bathtub,
+  clock, banner, statue, painting, bench, piano, sink, bathtub, anvil, furnace,
   // other kinds
-  key, bag, summon_orb, summon_idol, egg, saddle, critter, light_orb,
+  key, bag, summon_orb, summon_idol, egg, saddle, critter, fish, insect, frog, snail, bird, light_orb,
   minecart, gear, lever, gadget, music_box,
 };
 inline constexpr int icon_shape_count = static_cast<int>(IconShape::music_box) + 1;

@@ -36,6 +36,12 @@ class Rng {
 
 uint64_t text_hash(const std::string& text);
 
+// Stops the generator with a message on stderr.
+[[noreturn]] void fail(const std::string& what);
+
+// The number of decimal digits of n (0 to 9999).
+int digits(int n);
+
 // One ingredient pair of a recipe as written by a family: by name.
 struct Pair {
   std::string name;  // item name (linked) or the free-text name (unlinked)
@@ -48,6 +54,7 @@ struct Pair {
   // A slot for a monster drop or other loot material: the calibration picks
   // which one, among those of about the recipe's tier.
   bool flex = false;
+  bool drop = false;  // filled by the drop stage (kept for the coherence checks)
 };
 
 struct Item {
@@ -58,6 +65,7 @@ struct Item {
   uint32_t primary = 0;
   uint32_t secondary = 0;
   bool set_entry = false;
+  bool beast_part = false;  // a part of a creature, whatever its look (an eye, a dust)
   bool has_recipe = false;
   std::vector<Pair> pairs;
   std::string stations;

@@ -2,26 +2,15 @@
 // from them, family by family, with their recipes.
 
 #include "catalogue/generator/families.h"
+#include "catalogue/generator/recipe.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace catalogue::generator {
 
 namespace {
-
-Pair P(const std::string& name, int amount) { return Pair{name, amount, false, 0, ""}; }
-// The handle slot: plain Wood, or the named wood.
-Pair W(int amount, const std::string& alt) { return Pair{"Wood", amount, false, 1, alt}; }
-// The light slot: a Torch, or a Candle.
-Pair T(int amount) { return Pair{"Torch", amount, false, 2, "Candle"}; }
-
-void craft(Item& item, const std::string& stations, int result, std::vector<Pair> pairs) {
-  item.has_recipe = true;
-  item.stations = stations;
-  item.result = result;
-  item.pairs = std::move(pairs);
-}
 
 constexpr uint32_t kHandle = 0x8B5A2B;
 constexpr uint32_t kFlame = 0xFFB030;
@@ -77,6 +66,21 @@ const Gem kGems[] = {
     {"Amethyst", 1, 0xA040E0}, {"Topaz", 1, 0xF0B020},   {"Sapphire", 2, 0x2050E0}, {"Emerald", 2, 0x20C060},
     {"Ruby", 3, 0xE0203A},     {"Amber", 2, 0xE89020},   {"Diamond", 3, 0xE8F4FF},
 };
+
+// Family members that are not made: their places at the bench, the anvils
+// and the sawmill go to hide and bone gear and to the crafting stations
+// themselves (special.cpp).
+bool left_out(const std::string& name) {
+  static const std::set<std::string> names = {
+      "Birch Sword", "Pine Sword", "Cedar Sword", "Willow Sword", "Maple Sword", "Ashwood Sword",
+      "Birch Bow", "Pine Bow", "Cedar Bow", "Willow Bow", "Maple Bow", "Ashwood Bow",
+      "Birch Sofa", "Pine Sofa", "Cedar Sofa", "Willow Sofa", "Maple Sofa", "Ashwood Sofa",
+      "Pine Dresser", "Willow Dresser", "Maple Dresser", "Ashwood Dresser", "Ashwood Bookcase",
+      "Tin Shield", "Lead Shield",
+      "Voidsteel Visor", "Starmetal Visor",
+  };
+  return names.count(name) != 0;
+}
 
 void materials(Registry& r) {
   // Ores and minerals.
@@ -222,6 +226,7 @@ void metal_gear(Registry& r) {
     std::string bar = std::string(m.name) + " Bar";
     for (const Kind& k : kinds) {
       if (std::string(m.name) == "Emberite" && k.light > 0) continue;  // no lights of hellish metal
+      if (left_out(std::string(m.name) + " " + k.word)) continue;
       Item& it = r.add(std::string(m.name) + " " + k.word, k.type, m.tier, k.shape, m.color,
                        k.handle > 0 ? kHandle : (k.light > 0 ? kFlame : m.trim));
       it.score_bonus = k.score;
@@ -236,8 +241,8 @@ void metal_gear(Registry& r) {
       craft(it, "1>2", 1, std::move(pairs));
     }
   }
-  craft(r.add("Mythril Anvil", "Furniture", 5, Shape::table, 0x4FC8B0, 0x2A7A6A), "1>2", 1, {P("Mythril Bar", 10)});
-  craft(r.add("Orichalcum Anvil", "Furniture", 5, Shape::table, 0xE070C0, 0x8A3A78), "1>2", 1,
+  craft(r.add("Mythril Anvil", "Furniture", 5, Shape::anvil, 0x4FC8B0, 0x2A7A6A), "1>2", 1, {P("Mythril Bar", 10)});
+  craft(r.add("Orichalcum Anvil", "Furniture", 5, Shape::anvil, 0xE070C0, 0x8A3A78), "1>2", 1,
         {P("Orichalcum Bar", 12)});
 
   const Kind hard[] = {
@@ -257,6 +262,7 @@ void metal_gear(Registry& r) {
     std::string bar = std::string(m.name) + " Bar";
     for (const Kind& k : hard) {
       if (std::string(m.name) == "Starmetal" && std::string(k.word) == "Shield") continue;
+      if (left_out(std::string(m.name) + " " + k.word)) continue;
       Item& it = r.add(std::string(m.name) + " " + k.word, k.type, m.tier, k.shape, m.color, m.trim);
       it.score_bonus = k.score;
       std::vector<Pair> pairs{P(bar, k.bars)};
@@ -270,9 +276,9 @@ void metal_gear(Registry& r) {
     }
     ++mi;
   }
-  craft(r.add("Adamantite Forge", "Furniture", 6, Shape::barrel, 0xC0303A, kFlame), "6>7", 1,
+  craft(r.add("Adamantite Forge", "Furniture", 6, Shape::furnace, 0xC0303A, kFlame), "6>7", 1,
         {P("Adamantite Ore", 30), P("Furnace", 1)});
-  craft(r.add("Titanium Forge", "Furniture", 6, Shape::barrel, 0x7A8890, kFlame), "6>7", 1,
+  craft(r.add("Titanium Forge", "Furniture", 6, Shape::furnace, 0x7A8890, kFlame), "6>7", 1,
         {P("Titanium Ore", 30), P("Furnace", 1)});
 }
 
@@ -296,6 +302,7 @@ void woodwork(Registry& r) {
   };
   for (const Wood& w : kWoods) {
     for (const Kind& k : kinds) {
+      if (left_out(std::string(w.prefix) + " " + k.word)) continue;
       Item& it = r.add(std::string(w.prefix) + " " + k.word, k.type, w.tier, k.shape, w.color,
                        k.light > 0 ? kFlame : (std::string(k.extra) == "Silk" ? kSilk : 0x5A3A1A));
       std::vector<Pair> pairs{P(w.wood, k.wood)};
@@ -308,6 +315,7 @@ void woodwork(Registry& r) {
       craft(r.add(prefix + " Platform", "Furniture", w.tier, Shape::platform, w.color, 0x5A3A1A), "", 2,
             {P(w.wood, 1)});
     }
+    if (left_out(prefix + " Bookcase")) continue;
     Item& shelf = r.add(prefix + " Bookcase", "Furniture", w.tier, Shape::bookcase, w.color, 0x6040A0);
     craft(shelf, "12", 1, {P(w.wood, 20), P("Book", 10)});
   }

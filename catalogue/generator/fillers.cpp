@@ -21,6 +21,7 @@ struct Cand {
   Shape shape;
   uint32_t primary;
   uint32_t secondary;
+  bool beast_part = false;
 };
 
 struct Look {
@@ -62,7 +63,7 @@ const std::vector<Noun> kWeaponNouns = {
     {"Cutlass", Shape::sword},       {"Scimitar", Shape::sword},       {"Falchion", Shape::broadsword},
     {"Machete", Shape::sword},       {"Cleaver", Shape::axe},          {"Sickle", Shape::axe},
     {"Scythe", Shape::spear},        {"Halberd", Shape::spear},        {"Trident", Shape::spear},
-    {"Harpoon", Shape::spear},       {"Javelin", Shape::spear},        {"Blowgun", Shape::gun},
+    {"Harpoon", Shape::spear},       {"Javelin", Shape::spear},        {"Blowgun", Shape::blowgun},
     {"Musket", Shape::gun},          {"Pistol", Shape::gun},           {"Blunderbuss", Shape::gun},
     {"Boomerang", Shape::boomerang}, {"Shuriken", Shape::throwing_star}, {"Whip", Shape::whip},
     {"Flail", Shape::flail},         {"Morning Star", Shape::flail},   {"Club", Shape::hammer},
@@ -74,7 +75,7 @@ const std::vector<Noun> kWeaponNouns = {
 const std::vector<Noun> kWeaponShort = {
     {"Cutlass", Shape::sword},   {"Rapier", Shape::sword},      {"Sickle", Shape::axe},   {"Scythe", Shape::spear},
     {"Trident", Shape::spear},   {"Harpoon", Shape::spear},     {"Javelin", Shape::spear}, {"Sling", Shape::whip},
-    {"Blowgun", Shape::gun},     {"Musket", Shape::gun},        {"Pistol", Shape::gun},   {"Chakram", Shape::boomerang},
+    {"Blowgun", Shape::blowgun},     {"Musket", Shape::gun},        {"Pistol", Shape::gun},   {"Chakram", Shape::boomerang},
     {"Shuriken", Shape::throwing_star}, {"Whip", Shape::whip},  {"Flail", Shape::flail},  {"Club", Shape::hammer},
     {"Cudgel", Shape::hammer},   {"Katar", Shape::dagger},      {"Kukri", Shape::dagger}, {"Machete", Shape::sword},
     {"Cleaver", Shape::axe},     {"Halberd", Shape::spear},     {"Lance", Shape::spear},  {"Bardiche", Shape::axe},
@@ -201,7 +202,7 @@ std::vector<Cand> creature_parts() {
   std::vector<Cand> out;
   for (const Creature& c : creatures) {
     for (const Noun& p : c.parts) {
-      out.push_back({std::string(c.name) + " " + p.word, c.tier, p.shape, c.color, c.color ^ 0x303030});
+      out.push_back({std::string(c.name) + " " + p.word, c.tier, p.shape, c.color, c.color ^ 0x303030, true});
     }
   }
   return out;
@@ -215,12 +216,12 @@ std::vector<Cand> other_materials() {
     uint32_t color;
   };
   const M list[] = {
-      {"Bass", 0, Shape::critter, 0x607850},      {"Carp", 0, Shape::critter, 0xC09040},
-      {"Pike", 1, Shape::critter, 0x708060},      {"Perch", 0, Shape::critter, 0x90A040},
-      {"Salmon", 1, Shape::critter, 0xF08070},    {"Tuna", 1, Shape::critter, 0x406080},
-      {"Cod", 0, Shape::critter, 0xA0A090},       {"Minnow", 0, Shape::critter, 0xB0B8A0},
-      {"Catfish", 1, Shape::critter, 0x706050},   {"Sardine", 0, Shape::critter, 0xA0B0C0},
-      {"Herring", 0, Shape::critter, 0x90A0B0},   {"Mackerel", 1, Shape::critter, 0x5080A0},
+      {"Bass", 0, Shape::fish, 0x607850},      {"Carp", 0, Shape::fish, 0xC09040},
+      {"Pike", 1, Shape::fish, 0x708060},      {"Perch", 0, Shape::fish, 0x90A040},
+      {"Salmon", 1, Shape::fish, 0xF08070},    {"Tuna", 1, Shape::fish, 0x406080},
+      {"Cod", 0, Shape::fish, 0xA0A090},       {"Minnow", 0, Shape::fish, 0xB0B8A0},
+      {"Catfish", 1, Shape::fish, 0x706050},   {"Sardine", 0, Shape::fish, 0xA0B0C0},
+      {"Herring", 0, Shape::fish, 0x90A0B0},   {"Mackerel", 1, Shape::fish, 0x5080A0},
       {"Quartz", 1, Shape::crystal, 0xF0F0F0},    {"Mica", 0, Shape::crystal, 0xC0B0A0},
       {"Salt", 0, Shape::powder, 0xF8F8F8},       {"Chalk", 0, Shape::powder, 0xF0F0E8},
       {"Talc", 0, Shape::powder, 0xE8E8E0},       {"Onyx", 3, Shape::gem, 0x202020},
@@ -244,7 +245,7 @@ std::vector<Cand> other_materials() {
       {"Ghostly Residue", 5, Shape::gel, 0x80F0C0},     {"Nightshade", 3, Shape::flower, 0x402060},
       {"Mandrake", 3, Shape::herb, 0x806040},     {"Wolfsbane", 2, Shape::flower, 0x6040A0},
       {"Snapdragon", 1, Shape::flower, 0xF04060}, {"Cloudberry", 2, Shape::food, 0xF0A040},
-      {"Glowworm", 1, Shape::critter, 0xC0F060},  {"Firefly", 1, Shape::critter, 0xE8F040},
+      {"Glowworm", 1, Shape::insect, 0xC0F060},  {"Firefly", 1, Shape::insect, 0xE8F040},
       {"Spore Sac", 2, Shape::mushroom, 0xA0A060}, {"Ancient Cog", 4, Shape::gear, 0xA08040},
       {"Rune Stone", 4, Shape::block, 0x7080A0},  {"Tattered Cloth", 0, Shape::cloth, 0xB0A080},
       {"Bent Horseshoe Nail", 2, Shape::dart, 0x8A8F98}, {"Frozen Tear", 5, Shape::gem, 0xC0F0FF},
@@ -329,19 +330,19 @@ std::vector<Cand> tool_pool() {
   std::vector<Cand> out = combine(
       {{"Rusty", 0, 0xA0603A}, {"Sturdy", 1, 0x8A8F98}, {"Fine", 2, 0xD0D4DC}, {"Golden", 3, 0xE8C040},
        {"Reinforced", 4, 0x5E6874}, {"Masterwork", 5, 0x4FC8B0}, {"Gnarled", 1, 0x6A4A30}, {"Ancient", 6, 0xA08040}},
-      {{"Shovel", Shape::pickaxe}, {"Trowel", Shape::wrench}, {"Hoe", Shape::axe}, {"Rake", Shape::pickaxe},
+      {{"Shovel", Shape::shovel}, {"Trowel", Shape::wrench}, {"Hoe", Shape::axe}, {"Rake", Shape::rake},
        {"Chisel", Shape::wrench}, {"Mallet", Shape::hammer}, {"Saw", Shape::axe}, {"Shears", Shape::wrench},
-       {"Fishing Pole", Shape::fishing_rod}, {"Insect Net", Shape::fishing_rod}, {"Bucket", Shape::bucket}},
+       {"Fishing Pole", Shape::fishing_rod}, {"Insect Net", Shape::net}, {"Bucket", Shape::bucket}},
       0x8B5A2B);
   const Noun plain_tools[] = {
       {"Well Pail", Shape::bucket}, {"Lava Scoop", Shape::bucket}, {"Milk Pail", Shape::bucket},
       {"Tin Pail", Shape::bucket}, {"Paint Brush", Shape::wrench}, {"Putty Knife", Shape::wrench},
       {"Plumb Bob", Shape::wrench}, {"Hand Drill", Shape::drill},   {"Spyglass", Shape::gadget},
-      {"Trowel", Shape::wrench},       {"Shovel", Shape::pickaxe},      {"Sickle", Shape::axe},
+      {"Trowel", Shape::wrench},       {"Shovel", Shape::shovel},      {"Sickle", Shape::axe},
       {"Crowbar", Shape::wrench},      {"Pitchfork", Shape::spear},     {"Lasso", Shape::whip},
-      {"Net", Shape::fishing_rod},     {"Tongs", Shape::wrench},        {"Awl", Shape::dagger},
+      {"Net", Shape::net},     {"Tongs", Shape::wrench},        {"Awl", Shape::dagger},
       {"Plane", Shape::wrench},        {"Level", Shape::wrench},        {"Mallet", Shape::hammer},
-      {"Hatchet", Shape::axe},         {"Auger", Shape::drill},         {"Spade", Shape::pickaxe},
+      {"Hatchet", Shape::axe},         {"Auger", Shape::drill},         {"Spade", Shape::shovel},
   };
   for (const Noun& n : plain_tools) out.push_back({n.word, 1, n.shape, 0x8A8F98, 0x8B5A2B});
   return out;
@@ -414,7 +415,7 @@ std::vector<Fixed> fixed_pools() {
                   c("Lizard Egg", 2, Shape::egg, 0xC0D080, 0x608040), c("Piglet Truffle", 2, Shape::mushroom, 0x604030, 0xF0B0B0),
                   c("Fawn Clover", 2, Shape::herb, 0x40A040, 0xA07040), c("Fox Kit Bell", 2, Shape::lamp, 0xE07030, 0xE8C040),
                   c("Hedgehog Acorn", 1, Shape::seed, 0xA07040, 0x806050), c("Parrot Cracker", 2, Shape::food, 0xE0C080, 0x30A040),
-                  c("Penguin Fish", 3, Shape::critter, 0x7090A0, 0x202020), c("Hamster Wheel", 1, Shape::gear, 0xB8B8A8, 0xE0A060),
+                  c("Penguin Fish", 3, Shape::fish, 0x7090A0, 0x202020), c("Hamster Wheel", 1, Shape::gear, 0xB8B8A8, 0xE0A060),
                   c("Ferret Ribbon", 2, Shape::banner, 0xE02020, 0xF0E8D0), c("Batling Charm", 3, Shape::charm, 0x504050, 0xE02020),
                   c("Spiderling Silk", 3, Shape::thread, 0xF0F0F0, 0x402830), c("Jarred Wisp", 5, Shape::flask, 0xC8E8F0, 0x80F0C0),
                   c("Baby Drake Egg", 7, Shape::egg, 0xC06040, 0xE8C040), c("Snail Shell", 1, Shape::scale, 0xC0A070, 0x806040),
@@ -464,9 +465,9 @@ std::vector<Fixed> fixed_pools() {
                   c("Ember Key", 5, Shape::key, 0xE05020, 0x302840), c("Frost Key", 5, Shape::key, 0xA0E0F0, 0xF8F8FF),
                   c("Golden Key", 2, Shape::key, 0xE8C040, 0xA87E18)}});
   out.push_back({"Critter",
-                 {c("Ox", 1, Shape::critter, 0x8B5A2B, 0xF0E0C0), c("Tree Frog", 0, Shape::critter, 0x40C040, 0xF0E020),
-                  c("Snail", 0, Shape::critter, 0xC0A070, 0x909070), c("Field Mouse", 0, Shape::critter, 0x9A8060, 0xF0B0B0),
-                  c("Ladybug", 0, Shape::critter, 0xE02020, 0x202020)}});
+                 {c("Ox", 1, Shape::critter, 0x8B5A2B, 0xF0E0C0), c("Tree Frog", 0, Shape::frog, 0x40C040, 0xF0E020),
+                  c("Snail", 0, Shape::snail, 0xC0A070, 0x909070), c("Field Mouse", 0, Shape::critter, 0x9A8060, 0xF0B0B0),
+                  c("Ladybug", 0, Shape::insect, 0xE02020, 0x202020)}});
   out.push_back({"Light_Pet", {c("Wisp Lantern", 5, Shape::light_orb, 0x80F0C0, 0xFFB030)}});
   out.push_back({"Dye", {c("Gold Dye", 3, Shape::dye, 0xE8C040, 0xFFFFA0)}});
   out.push_back({"Informational",
@@ -608,7 +609,7 @@ void build_fillers(Registry& r) {
         while (next[b][t] < list.size() && !r.can_add(list[next[b][t]].name)) ++next[b][t];
         if (next[b][t] >= list.size()) continue;
         const Cand& cnd = list[next[b][t]++];
-        r.add(cnd.name, t, cnd.tier, cnd.shape, cnd.primary, cnd.secondary);
+        r.add(cnd.name, t, cnd.tier, cnd.shape, cnd.primary, cnd.secondary).beast_part = cnd.beast_part;
         need[t] -= 1;
         band_need[b] -= 1;
         taken = true;

@@ -1,10 +1,12 @@
-// catalogue-generator OUTDIR [--report]: writes item_data.inc and
-// item_art_data.inc into OUTDIR.
+// catalogue-generator OUTDIR [--report | --coherence]: writes item_data.inc
+// and item_art_data.inc into OUTDIR; --report prints the figures of the
+// content, --coherence the counts of what reads as incoherent.
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "catalogue/generator/coherence.h"
 #include "catalogue/generator/content.h"
 
 namespace {
@@ -19,7 +21,7 @@ bool write_file(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: catalogue-generator OUTDIR [--report]\n");
+    std::fprintf(stderr, "usage: catalogue-generator OUTDIR [--report | --coherence]\n");
     return 2;
   }
   const std::string dir = argv[1];
@@ -28,6 +30,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "catalogue-generator: cannot write into %s\n", dir.c_str());
     return 1;
   }
-  if (argc > 2 && std::string(argv[2]) == "--report") std::fputs(files.report.c_str(), stdout);
+  const std::string option = argc > 2 ? argv[2] : "";
+  if (option == "--report") std::fputs(files.report.c_str(), stdout);
+  if (option == "--coherence") {
+    catalogue::generator::Catalogue built = catalogue::generator::build_catalogue();
+    std::fputs(coherence_report(measure_coherence(*built.reg, built.order)).c_str(), stdout);
+  }
   return 0;
 }

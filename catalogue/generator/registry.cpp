@@ -14,6 +14,13 @@ uint64_t text_hash(const std::string& text) {
   return h;
 }
 
+void fail(const std::string& what) {
+  std::fprintf(stderr, "catalogue-generator: %s\n", what.c_str());
+  std::exit(1);
+}
+
+int digits(int n) { return n >= 1000 ? 4 : n >= 100 ? 3 : n >= 10 ? 2 : 1; }
+
 std::string lower(const std::string& s) {
   std::string out = s;
   for (char& c : out) {

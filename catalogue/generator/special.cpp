@@ -6,51 +6,11 @@
 #include <vector>
 
 #include "catalogue/generator/families.h"
+#include "catalogue/generator/recipe.h"
 
 namespace catalogue::generator {
 
 namespace {
-
-Pair P(const std::string& name, int amount) { return Pair{name, amount, false, 0, ""}; }
-Pair U(const std::string& name) { return Pair{name, 0, true, 0, ""}; }
-// A drop slot: the named material, or another loot material of about the
-// same tier (the calibration decides).
-Pair F(const std::string& name, int amount) {
-  Pair p{name, amount, false, 0, ""};
-  p.flex = true;
-  return p;
-}
-// The wood slot: plain Wood, or the named wood (the calibration decides).
-Pair W(int amount, const std::string& alt) { return Pair{"Wood", amount, false, 1, alt}; }
-
-struct Def {
-  const char* name;
-  const char* type;
-  int tier;
-  Shape shape;
-  uint32_t primary;
-  uint32_t secondary;
-};
-
-Item& add(Registry& r, const Def& d) { return r.add(d.name, d.type, d.tier, d.shape, d.primary, d.secondary); }
-
-void craft(Item& item, const std::string& stations, int result, std::vector<Pair> pairs) {
-  item.has_recipe = true;
-  item.stations = stations;
-  item.result = result;
-  item.pairs = std::move(pairs);
-}
-
-struct Made {
-  Def def;
-  const char* stations;
-  int result;
-  std::vector<Pair> pairs;
-};
-
-void make_all(Registry& r, const std::vector<Made>& list) {
-  for (const Made& m : list) craft(add(r, m.def), m.stations, m.result, m.pairs);
-}
 
 constexpr uint32_t kFlame = 0xFFB030;
 constexpr uint32_t kGlass = 0xC8E8F0;
@@ -83,7 +43,7 @@ void loot_materials(Registry& r) {
       {"Ink Sac", "Crafting material", 1, Shape::gel, 0x202040, 0x6060A0},
       {"Raw Meat", "Crafting material", 0, Shape::food, 0xC04040, 0xF0C0C0},
       {"Wheat", "Crafting material", 0, Shape::herb, 0xE0C050, 0xA08030},
-      {"Trout", "Crafting material", 0, Shape::critter, 0x70A0A0, 0xE0A0A0},
+      {"Trout", "Crafting material", 0, Shape::fish, 0x70A0A0, 0xE0A0A0},
       {"Venom Sac", "Crafting material", 2, Shape::gel, 0x60C020, 0x305010},
       {"Dawn Essence", "Crafting material", 5, Shape::light_orb, 0xFFE080, 0xFFFFFF},
       {"Dusk Essence", "Crafting material", 6, Shape::light_orb, 0x6040A0, 0x201040},
@@ -112,6 +72,14 @@ void loot_materials(Registry& r) {
       {"Fur", "Crafting material", 0, Shape::cloth, 0xA08060, 0x705030},
       {"Seashell", "Crafting material", 0, Shape::scale, 0xF0D0C0, 0xC0A090},
       {"Pinecone", "Crafting material", 0, Shape::seed, 0x8A6040, 0x5A4028},
+      {"Leather", "Crafting material", 0, Shape::cloth, 0x8B5A2B, 0xBB8A5B},
+      {"Driftwood", "Crafting material", 0, Shape::log, 0xA09080, 0x90A0B0},
+      {"Ivory", "Crafting material", 3, Shape::bone, 0xF0E8D0, 0xC0D8E0},
+      {"Shark Tooth", "Crafting material", 2, Shape::bone, 0x7090A0, 0x40A0B0},
+      {"Boar Hide", "Crafting material", 1, Shape::cloth, 0x7A5A40, 0x4A6A70},
+      {"Tortoise Scute", "Crafting material", 1, Shape::scale, 0x608040, 0x507010},
+      {"Acorn", "Crafting material", 0, Shape::seed, 0xA07040, 0x704010},
+      {"Portrait of the Sunken Admiral", "Furniture", 5, Shape::painting, 0x2050A0, 0xE8C040},
   };
   for (const Def& d : defs) add(r, d);
 
@@ -137,9 +105,9 @@ void stations_work(Registry& r) {
   make_all(r, {
       // Work bench basics.
       {{"Work Bench", "Furniture", 0, Shape::bench, 0x9C6B3C, 0x6B4A2B}, "", 1, {W(12, "Pine Wood")}},
-      {{"Iron Anvil", "Furniture", 1, Shape::table, 0x8A8F98, 0x5A5F66}, "5", 1, {P("Iron Bar", 5)}},
-      {{"Lead Anvil", "Furniture", 1, Shape::table, 0x4F5866, 0x363C46}, "5", 1, {P("Lead Bar", 5)}},
-      {{"Furnace", "Furniture", 0, Shape::barrel, 0x808080, kFlame}, "5", 1,
+      {{"Iron Anvil", "Furniture", 1, Shape::anvil, 0x8A8F98, 0x5A5F66}, "5", 1, {P("Iron Bar", 5)}},
+      {{"Lead Anvil", "Furniture", 1, Shape::anvil, 0x4F5866, 0x363C46}, "5", 1, {P("Lead Bar", 5)}},
+      {{"Furnace", "Furniture", 0, Shape::furnace, 0x808080, kFlame}, "5", 1,
        {P("Stone Block", 20), W(4, "Pine Wood"), P("Torch", 3)}},
       {{"Sawmill", "Furniture", 1, Shape::table, 0x9C6B3C, 0xB0B0B0}, "5", 1,
        {W(10, "Pine Wood"), P("Iron Bar", 2), P("Chain", 1)}},
@@ -186,8 +154,8 @@ void stations_work(Registry& r) {
       {{"Mushroom Soup", "Consumable", 1, Shape::food, 0xA07050, 0x40A0F0}, "18", 1, {P("Glowcap", 3)}},
       {{"Ale", "Consumable", 1, Shape::food, 0xE0A030, 0xF8F0E0}, "8", 1, {P("Wheat", 4), U("Any Fruit")}},
       {{"Sausage", "Consumable", 1, Shape::food, 0xA03030, 0xE0A080}, "25", 1, {P("Raw Meat", 3), U("Any Herb")}},
-      {{"Bone Chair", "Furniture", 2, Shape::chair, 0xE8E0C8, 0xB0A890}, "14", 1, {P("Bone", 12)}},
-      {{"Bone Table", "Furniture", 2, Shape::table, 0xE8E0C8, 0xB0A890}, "14", 1, {P("Bone", 16)}},
+      {{"Bone Chair", "Furniture", 2, Shape::chair, 0xE8E0C8, 0xB0A890}, "5", 1, {P("Bone", 12)}},
+      {{"Bone Table", "Furniture", 2, Shape::table, 0xE8E0C8, 0xB0A890}, "5", 1, {P("Bone", 16)}},
       // Crystal ball.
       {{"Arcane Crystal", "Crafting material", 4, Shape::crystal, 0xB060F0, 0xFFFFFF}, "20", 1,
        {P("Crystal Shard", 5)}},
@@ -257,6 +225,48 @@ void stations_work(Registry& r) {
       {{"Dinner Bell", "Furniture", 3, Shape::lamp, 0xE8C040, 0xA87E18}, "21>22", 1, {P("Gold Bar", 3)}},
       {{"Candle Holder", "Furniture", 1, Shape::candle, 0xB8B8A8, kFlame}, "21>22", 1,
        {P("Tin Bar", 2)}},
+  });
+}
+
+// Gear of hide, bone, shell and tooth, made at the work bench (the heavier
+// bone pieces at the bone welder) from the material it is named after.
+void hide_and_bone(Registry& r) {
+  make_all(r, {
+      {{"Leather Cap", "Armor", 0, Shape::hat, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 6)}},
+      {{"Leather Tunic", "Armor", 0, Shape::shirt, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 12)}},
+      {{"Leather Leggings", "Armor", 0, Shape::greaves, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 9)}},
+      {{"Leather Bracers", "Armor", 0, Shape::gloves, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 4)}},
+      {{"Boar Hide Jerkin", "Armor", 1, Shape::shirt, 0x7A5A40, 0x4A3020}, "5", 1, {P("Boar Hide", 8)}},
+      {{"Tortoise Scute Buckler", "Armor", 1, Shape::shield, 0x608040, 0x405020}, "5", 1, {P("Tortoise Scute", 6)}},
+      {{"Coral Helm", "Armor", 1, Shape::helmet, 0xF07060, 0xF0B0A0}, "5", 1, {P("Coral", 8)}},
+      {{"Coral Buckler", "Armor", 1, Shape::shield, 0xF07060, 0xF0B0A0}, "5", 1, {P("Coral", 7)}},
+      {{"Coral Cutlass", "Weapon", 1, Shape::sword, 0xF07060, 0x6B4A2B}, "5", 1, {P("Coral", 10)}},
+      {{"Driftwood Club", "Weapon", 0, Shape::hammer, 0xA09080, 0x6B4A2B}, "5", 1, {P("Driftwood", 8)}},
+      {{"Ivory Scepter", "Weapon", 3, Shape::wand, 0xF0E8D0, 0xE8C040}, "5", 1, {P("Ivory", 6)}},
+      {{"Shark Tooth Necklace", "Vanity", 2, Shape::amulet, 0x7090A0, 0xF0E8D0}, "5", 1, {P("Shark Tooth", 5)}},
+      {{"Bone Helm", "Armor", 1, Shape::helmet, 0xE8E0C8, 0xB0A890}, "14", 1, {P("Bone", 14)}},
+      {{"Bone Cuirass", "Armor", 1, Shape::breastplate, 0xE8E0C8, 0xB0A890}, "14", 1, {P("Bone", 24)}},
+  });
+}
+
+// The crafting stations that are items, so that the way from ore to the
+// endgame can be followed: each made where the station before it stands.
+void station_items(Registry& r) {
+  make_all(r, {
+      {{"Tinkerer's Workshop", "Furniture", 2, Shape::bench, 0xD8B040, 0x9C6B3C}, "5", 1, {P("Tinker's Gear", 10)}},
+      {{"Alchemy Station", "Furniture", 1, Shape::table, 0x9C6B3C, kGlass}, "5", 1, {P("Glass Vial", 6)}},
+      {{"Bone Welder", "Furniture", 1, Shape::anvil, 0xE8E0C8, 0x808080}, "5", 1, {P("Bone", 40)}},
+      {{"Heavy Work Bench", "Furniture", 2, Shape::bench, 0x9A8A80, 0x6B4A2B}, "5", 1, {P("Granite Block", 30)}},
+      {{"Crystal Ball", "Furniture", 3, Shape::light_orb, 0xE8F4FF, 0xB060F0}, "5", 1, {P("Crystal Glass", 4)}},
+      {{"Solidifier", "Furniture", 1, Shape::gadget, 0xC87533, 0x4080F0}, "5", 1, {P("Copper Bar", 10)}},
+      {{"Imbuing Station", "Furniture", 1, Shape::table, 0x506060, kGlass}, "5", 1, {P("Tinted Glass", 6)}},
+      {{"Sky Mill", "Furniture", 3, Shape::gear, 0xF8F8FF, 0xC0C8E0}, "5", 1, {P("Cloud Wisp", 12)}},
+      {{"Living Loom", "Furniture", 1, Shape::table, 0x30A030, 0xE0D4B8}, "12", 1, {P("Loom", 1), P("Vine", 20)}},
+      {{"Hellforge", "Furniture", 4, Shape::furnace, 0x302840, kFlame}, "1>2", 1, {P("Furnace", 1), P("Obsidian", 20)}},
+      {{"Meat Grinder", "Furniture", 1, Shape::gear, 0x8A8F98, 0xC04040}, "1>2", 1, {P("Iron Bar", 8), P("Chain", 2)}},
+      {{"Blend-O-Matic", "Furniture", 2, Shape::gadget, 0xD8B040, kGlass}, "9", 1, {P("Brass Bar", 4), P("Glass", 4)}},
+      {{"Autohammer", "Furniture", 8, Shape::hammer, 0x503070, 0xD8B040}, "6>7", 1, {P("Voidsteel Bar", 15)}},
+      {{"Ancient Manipulator", "Furniture", 9, Shape::gadget, 0xF0E8A0, 0x60E0F0}, "6>7", 1, {P("Starmetal Bar", 20)}},
   });
 }
 
@@ -401,8 +411,7 @@ void workshop(Registry& r) {
       {{"Clockwork Music Box", "Miscellaneous", 2, Shape::music_box, 0x9C6B3C, 0xD8B040}, "9", 1,
        {P("Tinker's Gear", 2), W(6, "Maple Wood")}},
       {{"Timer Box", "Mechanism", 2, Shape::clock, 0xD8B040, 0xC87533}, "9", 1,
-       {P("Hunt Ledger", 1), P("Copper Pocket Watch", 1)}},
-      {{"Tool Satchel", "Tool", 1, Shape::bag, 0x8B5A2B, 0xD8B040}, "9", 1, {P("Linen", 6), P("Wrench", 1)}},
+       {P("Copper Pocket Watch", 1), P("Tinker's Gear", 1)}},
       {{"Paint Sprayer", "Tool", 2, Shape::gun, 0xD8B040, 0xE02020}, "9", 1,
        {P("Brass Bar", 4), P("Glass Vial", 2)}},
       {{"Auto Reeler", "Tool", 3, Shape::fishing_rod, 0x90C050, 0xD8B040}, "9", 1,
@@ -413,7 +422,7 @@ void workshop(Registry& r) {
        {P("Gold Pocket Watch", 1), P("Tinker's Gear", 1)}},
       {{"Sonar Buoy", "Informational", 2, Shape::gadget, 0xE02020, 0x60B0F0}, "9", 1,
        {P("Depth Gauge", 1), P("Tinker's Gear", 1)}},
-      {{"Clockwork Owl", "Light_Pet", 3, Shape::critter, 0xD8B040, 0x60E0F0}, "9", 1,
+      {{"Clockwork Owl", "Light_Pet", 3, Shape::bird, 0xD8B040, 0x60E0F0}, "9", 1,
        {P("Tinker's Gear", 4), P("Brass Bar", 6), P("Glowcap", 2)}},
   });
 }
@@ -495,7 +504,7 @@ void by_hand(Registry& r) {
       {{"Fur Hat", "Vanity", 1, Shape::hat, 0xA08060, 0x705030}, "", 1, {P("Fur", 4)}},
       {{"Seashell Necklace", "Vanity", 1, Shape::amulet, 0xF0D0C0, 0xC87533}, "", 1, {P("Seashell", 6)}},
       {{"Pinecone Wreath", "Furniture", 0, Shape::banner, 0x40A040, 0x8A6040}, "", 1, {P("Pinecone", 8)}},
-      {{"Insect Net", "Tool", 0, Shape::fishing_rod, 0xE0D4B8, 0x90C050}, "", 1, {P("Linen", 4), U("Any Wood")}},
+      {{"Insect Net", "Tool", 0, Shape::net, 0xE0D4B8, 0x90C050}, "", 1, {P("Linen", 4), U("Any Wood")}},
       {{"Bowstring", "Crafting material", 0, Shape::thread, 0xE8E8E8, 0x8B5A2B}, "", 1, {P("Flax", 3)}},
       {{"Fertilizer", "Miscellaneous", 0, Shape::powder, 0x8B5A2B, 0xE8E0C8}, "", 1,
        {P("Bone", 2), P("Dirt Block", 2), U("Any Herb")}},
@@ -572,7 +581,7 @@ void ammunition(Registry& r) {
       {"Radiant Dart", 10, Shape::dart, 0xFFD040, 150, {P("Bog Dart", 150), P("Radiant Shard", 1)}},
       {"Iron Nail", 2, Shape::dart, 0x8A8F98, 200, {P("Iron Bar", 1)}},
       {"Snowball", 0, Shape::bullet, 0xF8F8FF, 333, {P("Snow Block", 1)}},
-      {"Seed Pellet", 0, Shape::seed, 0xA08030, 333, {P("Wheat Seeds", 1)}},
+      {"Seed Pellet", 0, Shape::seed, 0xA08030, 333, {P("Acorn", 1)}},
   };
   for (const Ammo& a : list) {
     craft(r.add(a.name, "Ammunition", a.tier, a.shape, a.color, 0xE0E0E0), "", a.result, a.pairs);
@@ -598,6 +607,8 @@ void gem_torches(Registry& r) {
 void build_special(Registry& r) {
   loot_materials(r);
   stations_work(r);
+  hide_and_bone(r);
+  station_items(r);
   workshop(r);
   manipulator(r);
   by_hand(r);
