@@ -12,31 +12,11 @@ set -u
 rig=${1:?usage: ad_window.sh AD_WINDOW_RIG XWD_PIXEL}
 xwd_pixel=${2:?usage: ad_window.sh AD_WINDOW_RIG XWD_PIXEL}
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "Xvfb is not installed (apt-get install xvfb); skipping" >&2
-  exit 77
-fi
-command -v xdotool >/dev/null 2>&1 || { echo "xdotool is missing (apt-get install xdotool)" >&2; exit 1; }
-
-work=$(mktemp -d)
-app_pid=
-window=
 source "$(dirname "$0")/xvfb_lib.sh"
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+need_tools
+make_work
 start_xvfb
-if [ "${RB_WINDOW_SOFTWARE:-0}" = 1 ]; then
-  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
-fi
-"$rig" >"$work/out.log" 2>"$work/err.log" &
-app_pid=$!
-find_window 'Recipe Browser'
+start_app "$rig"
 
 canvas=2e7d32
 cover=3b1f4f
@@ -76,10 +56,8 @@ sleep 1
 wait_window $((x1 + 5)) 5 $banner 5 "the banner over the letterbox bar"
 wait_window 450 690 0e1218 5 "the letterbox bar"
 
-kill -TERM "$app_pid"
-wait "$app_pid"
+stop_app
 status=$?
-app_pid=
-[ "$status" -eq 0 ] || { echo "the rig ended with status $status" >&2; cat "$work/err.log" >&2; exit 1; }
+[ "$status" -eq 0 ] || fail "the rig ended with status $status"
 echo "banner and full-window placeholders shown and closed"
 exit 0

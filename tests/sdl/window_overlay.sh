@@ -12,65 +12,11 @@ set -u
 program=${1:?usage: window_overlay.sh PROGRAM XWD_PIXEL}
 xwd_pixel=${2:?usage: window_overlay.sh PROGRAM XWD_PIXEL}
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "Xvfb is not installed (apt-get install xvfb); skipping" >&2
-  exit 77
-fi
-command -v xdotool >/dev/null 2>&1 || { echo "xdotool is missing (apt-get install xdotool)" >&2; exit 1; }
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "$1" >&2
-  cat "$work/err.log" >&2 2>/dev/null
-  exit 1
-}
-
-# Xvfb picks a free display number itself and writes it to the fd.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-display=$(head -n1 "$work/display")
-[ -n "$display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-export DISPLAY=":$display"
-if [ "${RB_WINDOW_SOFTWARE:-0}" = 1 ]; then
-  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
-fi
-
-"$program" --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log" &
-app_pid=$!
-
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Recipe Browser$' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window named 'Recipe Browser' appeared"
-
-# The colour on the screen at canvas point (CX, CY) of the window.
-canvas_colour() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  local sx=$((X + $1 * WIDTH / 1280)) sy=$((Y + $2 * HEIGHT / 720))
-  "$xwd_pixel" "$work/Xvfb_screen0" "$sx" "$sy" 2>/dev/null
-}
+source "$(dirname "$0")/xvfb_lib.sh"
+need_tools
+make_work
+start_xvfb
+start_browser "$program"
 
 # A press and, a moment later, a release at canvas point (CX, CY).
 click_canvas() {
@@ -116,7 +62,7 @@ wait_near() {
 
 # The browser screen: the dark ground between tiles 0 and 1 (the start
 # screen takes about five seconds, then the transition).
-wait_near 315 240 1b2330 60 "the browser screen"
+wait_browser_screen
 sleep 1
 
 # Two points that the overlay covers and no row or text of it touches: one
@@ -142,14 +88,9 @@ click_canvas 932 660  # Cancel
 wait_near $window_point "$window_under" 10 "the browser screen after Cancel"
 wait_near $box_point "$box_under" 5 "the item pager's button after Cancel"
 
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended by itself"
-kill -TERM "$app_pid"
-( sleep 15; kill -KILL "$app_pid" ) >/dev/null 2>&1 &
-watchdog=$!
-wait "$app_pid"
+still_running
+stop_app
 status=$?
-app_pid=
-kill "$watchdog" 2>/dev/null
 [ "$status" -eq 0 ] || fail "the program ended with status $status after SIGTERM"
 echo "the overlay opened on a click on tile 0 and closed on Cancel"
 exit 0

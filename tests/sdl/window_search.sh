@@ -12,28 +12,9 @@ set -u
 program=${1:?usage: window_search.sh PROGRAM XWD_PIXEL}
 xwd_pixel=${2:?usage: window_search.sh PROGRAM XWD_PIXEL}
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "Xvfb is not installed (apt-get install xvfb); skipping" >&2
-  exit 77
-fi
-command -v xdotool >/dev/null 2>&1 || { echo "xdotool is missing (apt-get install xdotool)" >&2; exit 1; }
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "$1" >&2
-  [ -f "$work/err.log" ] && cat "$work/err.log" >&2
-  exit 1
-}
+source "$(dirname "$0")/xvfb_lib.sh"
+need_tools
+make_work
 
 # The term: a word of letters that between 2 and 12 item names hold, in any
 # case, picked from the catalogue as it is built; and how many names hold it.
@@ -55,63 +36,10 @@ read -r term matches < <(awk -F'\t' '
   }' "$work/catalogue.tsv")
 [ -n "${term:-}" ] || fail "no word of the catalogue is held by 2 to 12 names"
 
-# Xvfb picks a free display number itself and writes it to the fd.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-display=$(head -n1 "$work/display")
-[ -n "$display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$display"
-if [ "${RB_WINDOW_SOFTWARE:-0}" = 1 ]; then
-  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
-fi
+start_xvfb
+start_browser "$program"
 
-"$program" --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log" &
-app_pid=$!
-
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Recipe Browser$' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window named 'Recipe Browser' appeared"
-
-# Screen point of canvas point (CX, CY), as "SX SY".
-screen_point() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  echo "$((X + $1 * WIDTH / 1280)) $((Y + $2 * HEIGHT / 720))"
-}
-
-# The colour on the screen at canvas point (CX, CY).
-canvas_colour() {
-  local p
-  p=$(screen_point "$1" "$2")
-  "$xwd_pixel" "$work/Xvfb_screen0" ${p} 2>/dev/null
-}
-
-# wait_until SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it
-# succeeds, or fails naming WHAT.
-wait_until() {
-  local seconds=$1 what=$2
-  shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    kill -0 "$app_pid" 2>/dev/null || fail "$what: the program ended"
-    sleep 0.1
-  done
-  fail "$what: not seen within $seconds s"
-}
-
-colour_is() { [ "$(canvas_colour "$1" "$2")" = "$3" ]; }
+# Whether canvas point (CX, CY) shows some colour other than RRGGBB.
 colour_is_not() { local c; c=$(canvas_colour "$1" "$2"); [ -n "$c" ] && [ "$c" != "$3" ]; }
 
 # Tile t's top-left corner in canvas units.
@@ -136,7 +64,7 @@ tile_has_icon() {
 }
 
 # The first page of all items: every tile shows an icon.
-wait_until 60 "the browser screen" colour_is 315 240 1b2330
+wait_browser_screen
 wait_until 10 "icons on all 21 tiles" tile_has_icon 20
 for t in $(seq 0 20); do
   tile_has_icon "$t" || fail "before the search, tile $t shows no icon"
@@ -151,7 +79,7 @@ wait_until 10 "the text-entry dialog" colour_is_not 445 305 1b2330
 xdotool windowfocus "$window" 2>/dev/null
 xdotool type --delay 40 "$term"
 xdotool key Return
-wait_until 10 "the dialog closing" colour_is 445 305 1b2330
+wait_for 445 305 1b2330 10 "the dialog closing"
 
 # The listing takes 72 frames; then the first $matches tiles show icons, and
 # the rest are empty.
@@ -167,13 +95,8 @@ for t in $(seq 0 20); do
   fi
 done
 
-kill -TERM "$app_pid"
-( sleep 15; kill -KILL "$app_pid" ) >/dev/null 2>&1 &
-watchdog=$!
-wait "$app_pid"
+stop_app
 status=$?
-app_pid=
-kill "$watchdog" 2>/dev/null
 [ "$status" -eq 0 ] || fail "the program ended with status $status after SIGTERM"
 echo "the search for '$term' showed $matches result tiles and $((21 - matches)) empty ones"
 exit 0
