@@ -2,38 +2,13 @@
 // screen: with a full page of tiles and no listing, and while a listing with
 // a term runs.
 
-#include <benchmark/benchmark.h>
-
-#include "browser/controller.h"
+#include "bench/bench_rig.h"
 #include "browser/search.h"
-#include "platform/scripted.h"
 
 namespace {
 
-class NoSettings final : public platform::Settings {
- public:
-  double read_real(std::string_view, std::string_view, double fallback) override { return fallback; }
-  bool write_real(std::string_view, std::string_view, double) override { return true; }
-};
-
-struct Rig {
-  NoSettings settings;
-  platform::ScriptedPlatform platform{settings, nullptr};
-  platform::Services services = platform.services();
-  browser::Controller c{services};
-
-  void frame() {
-    platform.clock.ms += 16.6667;
-    c.step();
-    platform.canvas.clear();
-    c.draw();
-  }
-  // Input frames from here on, and the first listing ended.
-  void to_browser() {
-    while (c.game_start != 1 || c.game_state_change != 0 || c.game_state_cFade != 0 || c.is_loading_show != 0) {
-      frame();
-    }
-  }
+// The shared rig, and a search for a term through the Search button's dialog.
+struct Rig : bench::Rig {
   void search(const std::string& term) {
     browser::enter_search(c, 0);
     c.on_dialog_answer(platform::DialogAnswer{platform.dialog.latest_id, true, term});
@@ -43,11 +18,7 @@ struct Rig {
 void BM_BrowserFrameFullPage(benchmark::State& state) {
   Rig rig;
   rig.to_browser();
-  for (auto _ : state) {
-    rig.frame();
-    benchmark::DoNotOptimize(rig.platform.canvas.ops().data());
-  }
-  state.counters["ops"] = static_cast<double>(rig.platform.canvas.ops().size());
+  bench::run_frames(state, rig);
 }
 BENCHMARK(BM_BrowserFrameFullPage);
 

@@ -2,44 +2,15 @@
 // open on its heaviest pages: the recipe view with two stations and two
 // ingredient rows, and the used-for view with four entries.
 
-#include <benchmark/benchmark.h>
-
 #include <functional>
 
-#include "browser/controller.h"
+#include "bench/bench_rig.h"
 #include "browser/overlay.h"
-#include "platform/scripted.h"
 
 namespace {
 
-class NoSettings final : public platform::Settings {
- public:
-  double read_real(std::string_view, std::string_view, double fallback) override { return fallback; }
-  bool write_real(std::string_view, std::string_view, double) override { return true; }
-};
-
-struct Rig {
-  NoSettings settings;
-  platform::ScriptedPlatform platform{settings, nullptr};
-  platform::Services services = platform.services();
-  browser::Controller c{services};
-
-  void frame() {
-    platform.clock.ms += 16.6667;
-    c.step();
-    platform.canvas.clear();
-    c.draw();
-  }
-
-  // To the first input frame of the browser screen, the listing ended.
-  void to_browser() {
-    for (int k = 0; k < 2000 && !(c.game_start == 1 && c.game_state_change == 0 && c.game_state_cFade == 0 &&
-                                  c.is_loading_show == 0);
-         ++k) {
-      frame();
-    }
-  }
-
+// The shared rig, and a search of the catalogue for an item to open.
+struct Rig : bench::Rig {
   // The first item whose ">"-lists satisfy the test.
   double find(const std::function<bool(size_t pieces_ingredients, size_t pieces_stations, size_t pieces_usedfor,
                                        const std::vector<std::string_view>& ingredients)>& test) const {
@@ -53,13 +24,7 @@ struct Rig {
   }
 };
 
-void run_frames(benchmark::State& state, Rig& rig) {
-  for (auto _ : state) {
-    rig.frame();
-    benchmark::DoNotOptimize(rig.platform.canvas.ops().data());
-  }
-  state.counters["ops"] = static_cast<double>(rig.platform.canvas.ops().size());
-}
+using bench::run_frames;
 
 void BM_OverlayRecipeView(benchmark::State& state) {
   Rig rig;
