@@ -28,7 +28,6 @@ struct Point {
   double x, y;
 };
 Point tile(int t) { return {250.0 + 130 * (t % 7), 240.0 + 130 * (t / 7)}; }
-constexpr Point search_button{290, 660};
 constexpr Point cancel_button{900, 660};
 constexpr Point view_toggle{300, 660};
 constexpr Point ingredient_slot[] = {{985, 280}, {985, 370}};
@@ -156,9 +155,8 @@ class Adverts : public testing::Test {
 
   // Lists only the items whose names hold `term`, through the search dialog.
   void search_for(const std::string& term) {
-    tap(search_button);
-    rig.c->on_dialog_answer(platform::DialogAnswer{rig.platform.dialog.latest_id, true, term});
-    for (int k = 0; k < 200 && rig.c->is_loading_show == 1; ++k) rig.frame();
+    rig.search(term);
+    rig.run_listing();
     ASSERT_EQ(rig.c->is_loading_show, 0);
   }
 

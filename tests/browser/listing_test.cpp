@@ -21,29 +21,10 @@ using platform::DrawOp;
 using platform::RectOp;
 using platform::SpriteOp;
 using platform::TextOp;
+using test::expected_matches;
+using test::lower;
 using test::Rig;
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-// The zero-based indexes of the items whose name contains the term, any case.
-std::vector<uint16_t> expected_matches(const browser::Controller& c, std::string_view term) {
-  std::vector<uint16_t> out;
-  const std::string t = lower(term);
-  for (int id = 1; id <= static_cast<int>(c.item_count); ++id) {
-    if (lower(c.item_list.get(id, catalogue::item_name)).find(t) != std::string::npos) {
-      out.push_back(static_cast<uint16_t>(id - 1));
-    }
-  }
-  return out;
-}
-
-std::vector<uint16_t> show_list(const browser::Controller& c) {
-  return {c.buffer_show.begin(), c.buffer_show.begin() + static_cast<long>(c.item_showCount)};
-}
+using test::show_list;
 
 // The front (white) texts of the last frame, in order.
 std::vector<TextOp> front_texts(const Rig& rig) {
@@ -69,22 +50,6 @@ std::vector<SpriteOp> item_sprites(const Rig& rig) {
     if (s != nullptr && s->sprite == platform::Sprite::item) out.push_back(*s);
   }
   return out;
-}
-
-// Redraws the current state without a step.
-void redraw(Rig& rig) {
-  rig.platform.canvas.clear();
-  rig.c->draw();
-}
-
-// A search through the dialog, as the user makes it: Search, then the answer.
-void search(Rig& rig, std::string_view term) {
-  rig.tap(290, 660);
-  rig.c->on_dialog_answer(platform::DialogAnswer{rig.platform.dialog.latest_id, true, std::string(term)});
-}
-
-void run_listing(Rig& rig) {
-  for (int k = 0; k < 100 && rig.c->is_loading_show == 1; ++k) rig.frame();
 }
 
 TEST(Listing, FirstListingTakes72FramesAndCountsPagesAfterEveryBatch) {
@@ -140,10 +105,10 @@ TEST(Listing, EmptyResultReadsPage1Of0AndThePagerStaysOnPage0) {
   rig.to_browser();
   browser::Controller& c = *rig.c;
   const std::string term = term_matching_nothing(c);
-  search(rig, term);
+  rig.search(term);
   rig.frame();
   EXPECT_EQ(c.page_item_max, -1) << "nothing found yet after the first batch";
-  run_listing(rig);
+  rig.run_listing();
   EXPECT_EQ(c.item_showCount, 0);
   EXPECT_EQ(c.page_item_max, -1);
   EXPECT_TRUE(item_sprites(rig).empty());
@@ -180,8 +145,8 @@ TEST(Listing, TwentyOneMatchesMakeOnePageAndTwentyTwoMakeTwo) {
     browser::Controller& c = *rig.c;
     ASSERT_TRUE(expected_matches(c, "~~").empty());
     for (int k = 0; k < matches; ++k) c.item_list.set(500 + 3 * k, catalogue::item_name, marked_names[k]);
-    search(rig, "~~");
-    run_listing(rig);
+    rig.search("~~");
+    rig.run_listing();
     EXPECT_EQ(c.item_showCount, matches);
     EXPECT_EQ(c.page_item_max, matches == 21 ? 0 : 1);
     EXPECT_EQ(item_sprites(rig).size(), 21u);
@@ -194,20 +159,20 @@ TEST(Listing, RestartMidListingDropsWhatTheOldOneFound) {
   Rig rig;
   rig.to_browser();
   browser::Controller& c = *rig.c;
-  search(rig, "a");
+  rig.search("a");
   for (int k = 0; k < 30; ++k) rig.frame();
   ASSERT_EQ(c.is_loading_show, 1);
   ASSERT_GT(c.item_showCount, 0);
   rig.tap(1204, 370);
   ASSERT_EQ(c.page_item, 1);
-  search(rig, "e");
+  rig.search("e");
   EXPECT_EQ(c.item_showCount, 0);
   EXPECT_EQ(c.show_loopCount, 0);
   EXPECT_EQ(c.page_item, 0);
   EXPECT_EQ(c.page_item_max, 0);
   rig.frame();
   EXPECT_EQ(c.show_loopCount, 30) << "the new listing starts at the first record";
-  run_listing(rig);
+  rig.run_listing();
   EXPECT_EQ(show_list(c), expected_matches(c, "e"));
 }
 
@@ -221,7 +186,7 @@ TEST(Listing, ClearRestartsAndItsReleaseFrameDrawsAnEmptyGrid) {
   EXPECT_EQ(c.is_loading_show, 1);
   EXPECT_TRUE(item_sprites(rig).empty());
   EXPECT_EQ(text_at(rig, 640, 580)->text, "Page 1 of 1");
-  run_listing(rig);
+  rig.run_listing();
   EXPECT_EQ(c.item_showCount, 2153);
 }
 
@@ -270,7 +235,7 @@ TEST_P(TileCut, LongTextsAreCutInTheSmallFont) {
   const std::string text(c.item_list.get(id, cc.field));
   ASSERT_EQ(text.size(), cc.length);
   c.page_item = (id - 1) / 21;
-  redraw(rig);
+  rig.redraw();
   const int tile = (id - 1) % 21;
   const double x = 190 + 130 * (tile % 7) + 60;
   const double y = 180 + 130 * (tile / 7) + (cc.field == catalogue::item_name ? 5 : 96);
@@ -314,7 +279,7 @@ TEST_P(Header, PairedTextsTakeTurnsByTxtS) {
   c.txt_s = hc.txt_s;
   c.txt_a = 0.55;
   c.is_loading_show = hc.loading;
-  redraw(rig);
+  rig.redraw();
   const std::optional<TextOp> header = text_at(rig, 640, 110);
   ASSERT_TRUE(header.has_value());
   EXPECT_EQ(header->text, hc.header);
@@ -343,7 +308,7 @@ TEST(Header, LongTermIsShownWhole) {
   Rig rig;
   rig.to_browser();
   const std::string term(3000, 'w');
-  search(rig, term);
+  rig.search(term);
   rig.frame();
   EXPECT_EQ(text_at(rig, 640, 110)->text, "Results: " + term);
 }
@@ -367,7 +332,7 @@ TEST(Layers, HeaderButtonsTilesThenPagerCaptionsNavigatorAndCounter) {
   Rig rig;
   rig.to_browser();
   browser::Controller& c = *rig.c;
-  redraw(rig);
+  rig.redraw();
   const std::vector<DrawOp>& ops = rig.ops();
   size_t i = 0;
   const auto next_text = [&](const std::string& want) {

@@ -117,12 +117,6 @@ struct OverlayRig : Rig {
     frame();
   }
 
-  // Draws the current state again into a fresh list, without a step.
-  void redraw() {
-    platform.canvas.clear();
-    c->draw();
-  }
-
   // The rows of the visible sub buttons.
   std::set<int> visible_subs() const {
     std::set<int> out;

@@ -3,6 +3,8 @@
 // A Controller on the scripted platform, with an in-memory settings file and
 // a clock the test sets.
 
+#include <cctype>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "browser/controller.h"
+#include "catalogue/item_table.h"
 #include "platform/scripted.h"
 
 namespace test {
@@ -56,6 +59,12 @@ struct Rig {
   }
   void frame(double advance_ms = 16.6667) { frame_at(platform.clock.ms + advance_ms); }
 
+  // Draws the current state again into a fresh list, without a step.
+  void redraw() {
+    platform.canvas.clear();
+    c->draw();
+  }
+
   const std::vector<platform::DrawOp>& ops() const { return platform.canvas.ops(); }
 
   // Frames until the first input frame is next: the start screen and the
@@ -86,6 +95,16 @@ struct Rig {
     release_at(x, y);
   }
 
+  // A search as the user makes it: a tap on Search, then the dialog's answer.
+  void search(std::string_view term) {
+    tap(290, 660);
+    c->on_dialog_answer(platform::DialogAnswer{platform.dialog.latest_id, true, std::string(term)});
+  }
+  // Frames until the listing has ended (a whole listing takes 72).
+  void run_listing() {
+    for (int k = 0; k < 200 && c->is_loading_show == 1; ++k) frame();
+  }
+
   // The call lines named `name` ("click", "dialog", ...) since the last clear of calls.
   size_t count_calls(std::string_view name) const {
     const std::string tag = "\"call\":\"" + std::string(name) + "\"";
@@ -110,5 +129,29 @@ struct Rig {
   std::unique_ptr<platform::Services> services;
   std::unique_ptr<browser::Controller> c;
 };
+
+// The term in lower case (ASCII letters only, as the search compares).
+inline std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+// The zero-based indexes of the items whose name contains the term, any case.
+inline std::vector<uint16_t> expected_matches(const browser::Controller& c, std::string_view term) {
+  std::vector<uint16_t> out;
+  const std::string t = lower(term);
+  for (int id = 1; id <= static_cast<int>(c.item_count); ++id) {
+    if (lower(c.item_list.get(id, catalogue::item_name)).find(t) != std::string::npos) {
+      out.push_back(static_cast<uint16_t>(id - 1));
+    }
+  }
+  return out;
+}
+
+// The listed items' zero-based indexes, in order.
+inline std::vector<uint16_t> show_list(const browser::Controller& c) {
+  return {c.buffer_show.begin(), c.buffer_show.begin() + static_cast<long>(c.item_showCount)};
+}
 
 }  // namespace test

@@ -15,28 +15,10 @@
 namespace {
 
 using platform::TextOp;
+using test::expected_matches;
+using test::lower;
 using test::Rig;
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-std::vector<uint16_t> expected_matches(const browser::Controller& c, std::string_view term) {
-  std::vector<uint16_t> out;
-  const std::string t = lower(term);
-  for (int id = 1; id <= static_cast<int>(c.item_count); ++id) {
-    if (lower(c.item_list.get(id, catalogue::item_name)).find(t) != std::string::npos) {
-      out.push_back(static_cast<uint16_t>(id - 1));
-    }
-  }
-  return out;
-}
-
-std::vector<uint16_t> show_list(const browser::Controller& c) {
-  return {c.buffer_show.begin(), c.buffer_show.begin() + static_cast<long>(c.item_showCount)};
-}
+using test::show_list;
 
 std::string header_text(const Rig& rig) {
   for (const platform::DrawOp& op : rig.ops()) {
@@ -58,12 +40,8 @@ class Search : public testing::Test {
     rig.c->on_dialog_answer(platform::DialogAnswer{id, status, text});
   }
   void search(const std::string& term) {
-    open_dialog();
-    answer(term);
-    run_listing();
-  }
-  void run_listing() {
-    for (int k = 0; k < 100 && rig.c->is_loading_show == 1; ++k) rig.frame();
+    rig.search(term);
+    rig.run_listing();
   }
   // A word of item names, in lower case, that lists more than one page and
   // at least three items on the second.
@@ -197,7 +175,7 @@ TEST_F(Search, EmptyAnswerListsAllAgainButChangesNothingWhenAlreadyEmpty) {
   open_dialog();
   answer("");
   EXPECT_EQ(c.is_loading_show, 1);
-  run_listing();
+  rig.run_listing();
   EXPECT_EQ(c.item_showCount, 2153);
   EXPECT_EQ(header_text(rig), "Showing all items");
   rig.tap(1204, 370);
@@ -219,7 +197,7 @@ TEST_F(Search, AnyBytesFromTheDialogAreSearchedAndShownSafely) {
   }
   open_dialog();
   answer(term);
-  run_listing();
+  rig.run_listing();
   EXPECT_EQ(rig.c->item_showCount, 0);
   EXPECT_EQ(rig.c->search_word, term) << "the term itself is kept as given";
   EXPECT_EQ(header_text(rig), "Results: " + shown);
