@@ -17,7 +17,10 @@
 
 namespace {
 
+using test::call_name;
+using test::number_value;
 using test::Rig;
+using test::text_value;
 using Names = std::vector<std::string>;
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
@@ -37,29 +40,6 @@ constexpr Point usedfor_slot[] = {{495, 280}, {495, 370}, {985, 280}, {985, 370}
 // pair (item 9), item 13 one use (item 671).
 constexpr int tile_of_item_6 = 5;
 constexpr int tile_of_item_13 = 12;
-
-// The text between `"key":"` and the next quote in a call line, or "" when
-// the line has no such text value.
-std::string text_value(const std::string& line, const std::string& key) {
-  const std::string tag = "\"" + key + "\":\"";
-  const size_t from = line.find(tag);
-  if (from == std::string::npos) return "";
-  const size_t begin = from + tag.size();
-  return line.substr(begin, line.find('"', begin) - begin);
-}
-
-// The number after `"key":` in a call line; NaN when none is there.
-double number_value(const std::string& line, const std::string& key) {
-  const std::string tag = "\"" + key + "\":";
-  const size_t from = line.find(tag);
-  if (from == std::string::npos) return std::nan("");
-  const char* begin = line.c_str() + from + tag.size();
-  char* end = nullptr;
-  const double value = std::strtod(begin, &end);
-  return end == begin ? std::nan("") : value;
-}
-
-std::string call_name(const std::string& line) { return text_value(line, "call"); }
 
 // True when text is exactly n characters, each accepted by `is`.
 bool all_of_n(const std::string& text, size_t n, int (*is)(int)) {

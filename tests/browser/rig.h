@@ -4,6 +4,8 @@
 // a clock the test sets.
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -129,6 +131,32 @@ struct Rig {
   std::unique_ptr<platform::Services> services;
   std::unique_ptr<browser::Controller> c;
 };
+
+// Call lines, {"frame":N,"call":"NAME",...}.
+
+// The text between `"key":"` and the next quote in a call line, or "" when
+// the line has no such text value.
+inline std::string text_value(const std::string& line, const std::string& key) {
+  const std::string tag = "\"" + key + "\":\"";
+  const size_t from = line.find(tag);
+  if (from == std::string::npos) return "";
+  const size_t begin = from + tag.size();
+  return line.substr(begin, line.find('"', begin) - begin);
+}
+
+// The number after `"key":` in a call line; NaN when none is there.
+inline double number_value(const std::string& line, const std::string& key) {
+  const std::string tag = "\"" + key + "\":";
+  const size_t from = line.find(tag);
+  if (from == std::string::npos) return std::nan("");
+  const char* begin = line.c_str() + from + tag.size();
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  return end == begin ? std::nan("") : value;
+}
+
+// The name of the call a call line records, or "".
+inline std::string call_name(const std::string& line) { return text_value(line, "call"); }
 
 // The term in lower case (ASCII letters only, as the search compares).
 inline std::string lower(std::string_view s) {

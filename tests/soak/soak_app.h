@@ -3,8 +3,6 @@
 // A Controller on the scripted platform for long runs: an in-memory settings
 // file, and in place of a call log a count of the calls by name.
 
-#include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,16 +13,6 @@
 
 namespace soak {
 
-// The number that follows the key in a call line, or not a number.
-inline double number_after(const std::string& line, std::string_view key) {
-  const size_t at = line.find(key);
-  if (at == std::string::npos) return std::nan("");
-  const char* from = line.c_str() + at + key.size();
-  char* end = nullptr;
-  const double v = std::strtod(from, &end);
-  return end == from ? std::nan("") : v;
-}
-
 // How often the app has made each call that the checks look at.
 struct Calls {
   long click = 0, dialog = 0, settings_write = 0, interstitial_load = 0, interstitial_show = 0, second_show = 0;
@@ -33,11 +21,7 @@ struct Calls {
 
   // Counts one call line, {"frame":N,"call":"NAME",...}.
   void count(const std::string& line) {
-    constexpr std::string_view tag = "\"call\":\"";
-    const size_t at = line.find(tag);
-    if (at == std::string::npos) return;
-    const std::string_view rest = std::string_view(line).substr(at + tag.size());
-    const std::string_view name = rest.substr(0, rest.find('"'));
+    const std::string name = test::call_name(line);
     if (name == "click") ++click;
     if (name == "dialog") ++dialog;
     if (name == "settings_write") ++settings_write;
@@ -48,7 +32,7 @@ struct Calls {
     if (name == "banner_remove") ++banner_remove;
     if (name == "banner_move") {
       ++banner_move;
-      banner_x = number_after(line, "\"x\":");
+      banner_x = test::number_value(line, "x");
     }
   }
 };
