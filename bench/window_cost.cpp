@@ -72,6 +72,8 @@ double seconds(clockid_t clock) {
 
 const double main_entry = seconds(CLOCK_MONOTONIC);
 
+double ms_since_main() { return (seconds(CLOCK_MONOTONIC) - main_entry) * 1000; }
+
 // Seconds since the process was started (exec), from /proc/self/stat's
 // starttime (clock ticks after boot) against CLOCK_BOOTTIME.
 double since_process_start() {
@@ -88,19 +90,25 @@ double since_process_start() {
   return seconds(CLOCK_BOOTTIME) - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-long peak_rss_kb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
-long current_rss_kb() {
+// A "Vm...:" line of /proc/self/status in kB, or -1.
+long status_kb(const std::string& key) {
   std::ifstream in("/proc/self/status");
   std::string line;
   while (std::getline(in, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
   }
   return -1;
+}
+
+long current_rss_kb() { return status_kb("VmRSS:"); }
+
+// The peak resident memory: ru_maxrss, or the kernel's high-water mark when
+// that is higher (ru_maxrss can lag behind it).
+long peak_rss_kb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return std::max(usage.ru_maxrss, status_kb("VmHWM:"));
 }
 
 class NoSettings final : public platform::Settings {
@@ -385,7 +393,11 @@ struct Result {
   int frames = 0;
   size_t ops = 0;
   int pages = 0;
+  double window_ms = 0;    // from main() to the window and renderer made
+  double setup_ms = 0;     // from main() to the fonts, sprites and Controller made
   long rss_kb = 0;       // after the measured frames, everything still held
+  long rss_anon_kb = 0;  // of which memory of the process's own
+  long rss_file_kb = 0;  // and of which pages of mapped files (libraries, fonts)
   long peak_rss_kb = 0;
 };
 
@@ -408,12 +420,14 @@ bool measure(Window& w, const Options& o, DrawFrame draw_frame, Result* r) {
   r->fps = o.frames / (seconds(CLOCK_MONOTONIC) - wall0);
   r->frames = o.frames;
   r->rss_kb = current_rss_kb();
+  r->rss_anon_kb = status_kb("RssAnon:");
+  r->rss_file_kb = status_kb("RssFile:");
   r->peak_rss_kb = peak_rss_kb();
   return true;
 }
 
 void first_frame_presented(Result* r) {
-  r->first_main_ms = (seconds(CLOCK_MONOTONIC) - main_entry) * 1000;
+  r->first_main_ms = ms_since_main();
   r->first_process_ms = since_process_start() * 1000;
 }
 
@@ -429,6 +443,7 @@ bool run_app(Window& w, const Options& o, Result* r) {
   assets::SpriteBank sprites;
   platform::sdl::Renderer player(w.renderer, fonts, sprites);
   App app;
+  r->setup_ms = ms_since_main();
   // One frame as the window draws it: the Controller's frame, then the playback.
   auto draw_frame = [&] {
     app.frame();
@@ -468,6 +483,7 @@ bool run_direct(Window& w, const Options& o, Result* r) {
   if (!set_scene(app, o.scene)) return false;
   DirectFrame frame(w.renderer, fonts);
   frame.build(app.ops());
+  r->setup_ms = ms_since_main();
   auto draw_frame = [&] {
     w.clear();
     w.canvas_ground_fill();
@@ -498,6 +514,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "window_cost: cannot open a window (%s)\n", SDL_GetError());
       return 1;
     }
+    r.window_ms = ms_since_main();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w.renderer, &info);
     if (o.variant == "bare") ok = run_bare(w, o, &r);
@@ -506,9 +523,9 @@ int main(int argc, char** argv) {
     if (ok) {
       std::printf(
           "variant=%s scene=%s paced=%d renderer=%s frames=%d draw_calls=%zu pages=%d cpu_ms_per_frame=%.4f "
-          "fps=%.2f rss_kb=%ld peak_rss_kb=%ld first_frame_ms_main=%.2f first_frame_ms_process=%.2f\n",
+          "fps=%.2f rss_kb=%ld rss_anon_kb=%ld rss_file_kb=%ld peak_rss_kb=%ld first_frame_ms_main=%.2f first_frame_ms_process=%.2f window_ms=%.2f setup_ms=%.2f\n",
           o.variant.c_str(), o.scene.c_str(), o.paced ? 1 : 0, info.name, r.frames, r.ops, r.pages, r.cpu_ms, r.fps,
-          r.rss_kb, r.peak_rss_kb, r.first_main_ms, r.first_process_ms);
+          r.rss_kb, r.rss_anon_kb, r.rss_file_kb, r.peak_rss_kb, r.first_main_ms, r.first_process_ms, r.window_ms, r.setup_ms);
     }
   }
   if (!ok) {
