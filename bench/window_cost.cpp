@@ -23,8 +23,11 @@
 //
 // It prints one line of key=value pairs: the CPU time per measured frame
 // (CLOCK_PROCESS_CPUTIME_ID, all threads of the process), the frames per
-// wall-clock second, the peak and the current resident memory, and the time
-// from main() and from the process start to the first frame presented.
+// wall-clock second, the peak and the current resident memory (and how much
+// of it is mapped files), and the time from main() and from the process
+// start to the first frame presented, with the times to the window and to
+// the variant's setup on the way. The app's first frame is its start
+// screen, as in the program.
 
 #include <SDL2/SDL.h>
 #include <sys/resource.h>
@@ -40,6 +43,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -343,25 +347,31 @@ class DirectFrame {
     calls_.push_back(call);
   }
 
+  // A text drawn more than once in the frame (a category on many tiles)
+  // is rendered once, in each colour it is drawn in.
   void add_text(const platform::TextOp& op) {
     DirectCall call;
     call.alpha = alpha_byte(op.alpha);
     if (call.alpha == 0 || op.text.empty()) return;
-    SDL_Surface* surface = fonts_.render(op.font, op.text, op.colour);
-    if (surface == nullptr) return;
-    call.texture = texture_from(renderer_, surface);
-    const double w = surface->w;
-    SDL_FreeSurface(surface);
+    const auto key = std::make_tuple(op.font, op.colour, op.text);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+      SDL_Surface* surface = fonts_.render(op.font, op.text, op.colour);
+      SDL_Texture* texture = texture_from(renderer_, surface);
+      if (surface != nullptr) SDL_FreeSurface(surface);
+      if (texture != nullptr) textures_.push_back(texture);
+      it = texts_.emplace(key, texture).first;
+    }
+    call.texture = it->second;
     if (call.texture == nullptr) return;
-    textures_.push_back(call.texture);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(call.texture, nullptr, nullptr, &w, &h);
     double left = op.x;
-    if (op.halign == platform::halign_centre) left -= w / 2;
+    if (op.halign == platform::halign_centre) left -= w / 2.0;
     if (op.halign == platform::halign_right) left -= w;
-    int tw = 0;
-    int th = 0;
-    SDL_QueryTexture(call.texture, nullptr, nullptr, &tw, &th);
-    call.dst = {static_cast<float>(std::round(left)), static_cast<float>(std::round(op.y)), static_cast<float>(tw),
-                static_cast<float>(th)};
+    call.dst = {static_cast<float>(std::round(left)), static_cast<float>(std::round(op.y)), static_cast<float>(w),
+                static_cast<float>(h)};
     calls_.push_back(call);
   }
 
@@ -370,6 +380,7 @@ class DirectFrame {
   std::vector<DirectCall> calls_;
   std::vector<SDL_Texture*> textures_;
   std::map<std::pair<int, int>, std::pair<SDL_Texture*, std::pair<int, int>>> sprites_;
+  std::map<std::tuple<int, uint32_t, std::string>, SDL_Texture*> texts_;
 };
 
 // Brings the app to the scene; false when the scene cannot be set up.
@@ -386,18 +397,18 @@ bool set_scene(App& app, const std::string& scene) {
 }
 
 struct Result {
-  double first_main_ms = 0;
-  double first_process_ms = 0;
-  double cpu_ms = 0;
-  double fps = 0;
-  int frames = 0;
-  size_t ops = 0;
-  int pages = 0;
-  double window_ms = 0;    // from main() to the window and renderer made
-  double setup_ms = 0;     // from main() to the fonts, sprites and Controller made
-  long rss_kb = 0;       // after the measured frames, everything still held
-  long rss_anon_kb = 0;  // of which memory of the process's own
-  long rss_file_kb = 0;  // and of which pages of mapped files (libraries, fonts)
+  double window_ms = 0;         // from main() to the window and renderer made
+  double setup_ms = 0;          // from main() to what the variant draws with made
+  double first_main_ms = 0;     // from main() to the first frame presented
+  double first_process_ms = 0;  // from the process start to the same
+  double cpu_ms = 0;            // CPU time per measured frame
+  double fps = 0;               // measured frames per wall-clock second
+  int frames = 0;               // measured frames
+  size_t draw_calls = 0;        // ops of the app's frame, calls of the direct one
+  int pages = 0;                // item pages shown before the measured frames
+  long rss_kb = 0;              // resident after the measured frames
+  long rss_anon_kb = 0;         // of which the process's own memory
+  long rss_file_kb = 0;         // of which pages of mapped files (libraries, fonts)
   long peak_rss_kb = 0;
 };
 
@@ -473,7 +484,7 @@ bool run_app(Window& w, const Options& o, Result* r) {
     }
     r->pages = pages;
   }
-  r->ops = app.ops().size();
+  r->draw_calls = app.ops().size();
   return measure(w, o, draw_frame, r);
 }
 
@@ -492,7 +503,7 @@ bool run_direct(Window& w, const Options& o, Result* r) {
   draw_frame();
   SDL_RenderPresent(w.renderer);
   first_frame_presented(r);
-  r->ops = frame.calls();
+  r->draw_calls = frame.calls();
   return measure(w, o, draw_frame, r);
 }
 
@@ -524,7 +535,7 @@ int main(int argc, char** argv) {
       std::printf(
           "variant=%s scene=%s paced=%d renderer=%s frames=%d draw_calls=%zu pages=%d cpu_ms_per_frame=%.4f "
           "fps=%.2f rss_kb=%ld rss_anon_kb=%ld rss_file_kb=%ld peak_rss_kb=%ld first_frame_ms_main=%.2f first_frame_ms_process=%.2f window_ms=%.2f setup_ms=%.2f\n",
-          o.variant.c_str(), o.scene.c_str(), o.paced ? 1 : 0, info.name, r.frames, r.ops, r.pages, r.cpu_ms, r.fps,
+          o.variant.c_str(), o.scene.c_str(), o.paced ? 1 : 0, info.name, r.frames, r.draw_calls, r.pages, r.cpu_ms, r.fps,
           r.rss_kb, r.rss_anon_kb, r.rss_file_kb, r.peak_rss_kb, r.first_main_ms, r.first_process_ms, r.window_ms, r.setup_ms);
     }
   }

@@ -8,7 +8,14 @@
 # WINDOW_COST defaults to build/release/bench/window_cost, REPEATS to 5,
 # FRAMES (measured frames a run) to 300. Extra environment, e.g.
 # SDL_RENDER_DRIVER=software, is passed on to every run.
+#
+# Every run gets the same fixed heap trim threshold (unless GLIBC_TUNABLES
+# is set already): by default glibc gives a large buffer of the present path
+# back to the system after each frame, or not, depending on what the heap
+# held before, and the page faults of getting it again then fall on one
+# variant and not another.
 set -u
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.trim_threshold=33554432}
 
 program=${1:-build/release/bench/window_cost}
 repeats=${2:-5}
@@ -84,6 +91,7 @@ renderer=$(awk '{ for (i = 1; i <= NF; i++) if ($i ~ /^renderer=/) { sub(/render
 echo
 echo "Medians of $repeats runs each, $frames measured frames a run, SDL renderer $renderer, window 1280x720 on Xvfb."
 echo "CPU is CLOCK_PROCESS_CPUTIME_ID per frame (all threads of the process; the X server is not counted)."
+echo "GLIBC_TUNABLES=$GLIBC_TUNABLES"
 echo
 echo "| scene | figure | app | direct SDL | bare window | app / direct |"
 echo "|---|---|---|---|---|---|"
