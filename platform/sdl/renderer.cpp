@@ -12,7 +12,10 @@ namespace {
 // Texts not drawn for this many frames leave the cache.
 constexpr uint64_t text_max_age = 120;
 // Past this many cached texts, everything not drawn in the current frame goes.
-constexpr size_t text_cache_limit = 4096;
+constexpr size_t text_cache_limit = 512;
+// Past this many sprite textures (about six pages of item icons),
+// every one not drawn in the current frame goes.
+constexpr size_t sprite_cache_limit = 128;
 
 bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
@@ -66,6 +69,16 @@ void Renderer::play(const std::vector<DrawOp>& ops) {
 }
 
 void Renderer::end_frame() {
+  if (sprite_textures_.size() > sprite_cache_limit) {
+    for (auto it = sprite_textures_.begin(); it != sprite_textures_.end();) {
+      if (it->second.last_frame != frame_) {
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+        it = sprite_textures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
   const bool over = texts_.size() > text_cache_limit;
   for (auto it = texts_.begin(); it != texts_.end();) {
     const uint64_t age = frame_ - it->second.last_frame;
@@ -111,7 +124,12 @@ SDL_Texture* Renderer::sprite_texture(Sprite sprite, int frame, int* w, int* h) 
   auto it = sprite_textures_.find(key);
   if (it == sprite_textures_.end()) {
     SpriteTexture made;
-    const assets::Image& image = sprites_.frame(sprite, frame);
+    // The texture is the only copy of an item icon that is kept: the 2153
+    // icons are made again, cheaply, when they come back on screen. The few
+    // other frames stay in the sprite bank.
+    assets::Image item_icon;
+    if (sprite == Sprite::item) item_icon = assets::make_frame(sprite, frame);
+    const assets::Image& image = sprite == Sprite::item ? item_icon : sprites_.frame(sprite, frame);
     if (image.width > 0 && image.height > 0 &&
         image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
       SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -130,6 +148,7 @@ SDL_Texture* Renderer::sprite_texture(Sprite sprite, int frame, int* w, int* h) 
     }
     it = sprite_textures_.emplace(key, made).first;
   }
+  it->second.last_frame = frame_;
   *w = it->second.w;
   *h = it->second.h;
   return it->second.texture;

@@ -33,7 +33,8 @@ class Renderer {
   void play(const std::vector<DrawOp>& ops);
 
   // Ends a frame: rendered texts that have not been drawn for a while are
-  // dropped, so the cache holds about what the last frames showed.
+  // dropped, so the cache holds about what the last frames showed; past a
+  // bound, so are the sprite textures not drawn in this frame.
   void end_frame();
 
   // Physical pixels per canvas unit of the target; text positions are
@@ -43,6 +44,7 @@ class Renderer {
   // Texts rendered by SDL_ttf so far (cache misses).
   long text_renders() const { return fonts_.renders(); }
   size_t cached_texts() const { return texts_.size(); }
+  size_t cached_sprites() const { return sprite_textures_.size(); }
   void clear_text_cache();
 
  private:
@@ -81,6 +83,7 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     int w = 0;
     int h = 0;
+    uint64_t last_frame = 0;
   };
   std::map<std::pair<int, int>, SpriteTexture> sprite_textures_;
 };

@@ -278,6 +278,35 @@ TEST_F(PngRender, TextsNoLongerDrawnLeaveTheCache) {
   EXPECT_EQ(png.player()->cached_texts(), 0u);
 }
 
+TEST_F(SpritePlacement, ItemIconsPastTheBoundLeaveTheCacheAndComeBack) {
+  // One icon a frame through more icons than the cache holds (a few pages
+  // turned quickly): only about the bound stays, and the first icon is made
+  // again, in its own pixels, when it comes back.
+  for (int frame = 0; frame < 400; ++frame) {
+    list.clear();
+    list.draw_sprite(Sprite::item, frame, 640, 360, 1, 1);
+    render();
+  }
+  EXPECT_LE(png.player()->cached_sprites(), 129u);
+  list.clear();
+  list.set_colour(0x000000);
+  list.fill_rect(0, 0, 1280, 720);
+  list.draw_sprite(Sprite::item, 0, 640, 360, 1, 1);
+  render();
+  expect_image(Sprite::item, 0, 640, 360, false, false);
+}
+
+TEST_F(PngRender, PastTheBoundOnlyTheTextsOfTheLastFrameStay) {
+  // Six pages' worth of tile texts in one frame, then one text: the cache
+  // is over its bound, so all but the last frame's text leave at once.
+  for (int i = 0; i < 600; ++i) list.draw_text(100, 100, "Item " + std::to_string(i));
+  render();
+  list.clear();
+  list.draw_text(100, 100, "Page 2 of 103");
+  render();
+  EXPECT_EQ(png.player()->cached_texts(), 1u);
+}
+
 TEST_F(PngRender, NonFiniteValuesAreSkipped) {
   const double nan = std::nan("");
   const double inf = HUGE_VAL;

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Measures the window's cost against bare SDL in one run: starts a private
+# Xvfb server and runs window_cost under it, each variant and scene as its
+# own process, REPEATS times each, and prints the medians side by side.
+#
+#   bench/window_cost.sh [WINDOW_COST [REPEATS [FRAMES]]]
+#
+# WINDOW_COST defaults to build/release/bench/window_cost, REPEATS to 5,
+# FRAMES (measured frames a run) to 300. Extra environment, e.g.
+# SDL_RENDER_DRIVER=software, is passed on to every run.
+#
+# Every run gets the same fixed heap trim threshold (unless GLIBC_TUNABLES
+# is set already): by default glibc gives a large buffer of the present path
+# back to the system after each frame, or not, depending on what the heap
+# held before, and the page faults of getting it again then fall on one
+# variant and not another.
+set -u
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.trim_threshold=33554432}
+
+program=${1:-build/release/bench/window_cost}
+repeats=${2:-5}
+frames=${3:-300}
+
+[ -x "$program" ] || { echo "no program $program (build with -DRB_BENCH=ON)" >&2; exit 1; }
+command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed (apt-get install xvfb)" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to the fd.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+display=$(head -n1 "$work/display")
+[ -n "$display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
+export DISPLAY=":$display"
+
+results="$work/results"
+: >"$results"
+
+# run VARIANT SCENE PACED: one process, its line appended to the results.
+run() {
+  local line
+  if ! line=$("$program" --variant "$1" --scene "$2" --paced "$3" --frames "$frames"); then
+    echo "window_cost --variant $1 --scene $2 --paced $3 failed" >&2
+    exit 1
+  fi
+  echo "$line" >>"$results"
+}
+
+# The runs of one round interleave the variants, so that a change in the
+# machine's load falls on all of them alike.
+for round in $(seq "$repeats"); do
+  echo "round $round of $repeats" >&2
+  for scene in browser overlay; do
+    for paced in 1 0; do
+      for variant in bare direct app; do run "$variant" "$scene" "$paced"; done
+    done
+  done
+  run app pages 1
+done
+
+# median VARIANT SCENE PACED KEY: the median of KEY over the matching runs.
+median() {
+  awk -v v="$1" -v s="$2" -v p="$3" -v k="$4" '
+    {
+      delete f
+      for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
+      if (f["variant"] == v && f["scene"] == s && f["paced"] == p) print f[k]
+    }' "$results" | sort -g | awk '{ a[NR] = $1 } END {
+      if (NR == 0) { print "-"; exit }
+      if (NR % 2) print a[(NR + 1) / 2]; else printf "%.4f\n", (a[NR / 2] + a[NR / 2 + 1]) / 2
+    }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+
+renderer=$(awk '{ for (i = 1; i <= NF; i++) if ($i ~ /^renderer=/) { sub(/renderer=/, "", $i); print $i; exit } }' "$results")
+echo
+echo "Medians of $repeats runs each, $frames measured frames a run, SDL renderer $renderer, window 1280x720 on Xvfb."
+echo "CPU is CLOCK_PROCESS_CPUTIME_ID per frame (all threads of the process; the X server is not counted)."
+echo "GLIBC_TUNABLES=$GLIBC_TUNABLES"
+echo
+echo "| scene | figure | app | direct SDL | bare window | app / direct |"
+echo "|---|---|---|---|---|---|"
+for scene in browser overlay; do
+  for paced in 1 0; do
+    mode=$([ "$paced" = 1 ] && echo "at vsync" || echo "unpaced")
+    a=$(median app "$scene" "$paced" cpu_ms_per_frame)
+    d=$(median direct "$scene" "$paced" cpu_ms_per_frame)
+    b=$(median bare "$scene" "$paced" cpu_ms_per_frame)
+    echo "| $scene | CPU ms/frame $mode | $a | $d | $b | $(ratio "$a" "$d") |"
+    a=$(median app "$scene" "$paced" fps)
+    d=$(median direct "$scene" "$paced" fps)
+    b=$(median bare "$scene" "$paced" fps)
+    echo "| $scene | frames/s $mode | $a | $d | $b | $(ratio "$a" "$d") |"
+  done
+  a=$(median app "$scene" 1 peak_rss_kb)
+  d=$(median direct "$scene" 1 peak_rss_kb)
+  b=$(median bare "$scene" 1 peak_rss_kb)
+  echo "| $scene | peak resident MB | $(mb "$a") | $(mb "$d") | $(mb "$b") | $(ratio "$a" "$d") |"
+done
+
+bare_rss=$(median bare browser 1 rss_kb)
+pages_rss=$(median app pages 1 rss_kb)
+pages_peak=$(median app pages 1 peak_rss_kb)
+bare_first=$(median bare browser 1 first_frame_ms_main)
+app_first=$(median app browser 1 first_frame_ms_main)
+bare_first_p=$(median bare browser 1 first_frame_ms_process)
+app_first_p=$(median app browser 1 first_frame_ms_process)
+echo
+echo "| figure | app | bare window | app - bare | goal |"
+echo "|---|---|---|---|---|"
+echo "| resident MB after all pages shown | $(mb "$pages_rss") | $(mb "$bare_rss") | $(awk -v a="$pages_rss" -v b="$bare_rss" 'BEGIN { printf "%.1f", (a - b) / 1024 }') | at most 20 above bare |"
+echo "| peak resident MB over all pages | $(mb "$pages_peak") | $(mb "$bare_rss") | $(awk -v a="$pages_peak" -v b="$bare_rss" 'BEGIN { printf "%.1f", (a - b) / 1024 }') | |"
+echo "| first frame ms from main() | $app_first | $bare_first | $(awk -v a="$app_first" -v b="$bare_first" 'BEGIN { printf "%.1f", a - b }') | within 100 |"
+echo "| first frame ms from process start | $app_first_p | $bare_first_p | $(awk -v a="$app_first_p" -v b="$bare_first_p" 'BEGIN { printf "%.1f", a - b }') | within 100 |"
