@@ -6,9 +6,10 @@
 
 namespace assets {
 
-std::string find_font_file(const std::string& family, bool bold) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (config == nullptr) return {};
+namespace {
+
+// The lookup in a loaded configuration.
+std::string find_in(FcConfig* config, const std::string& family, bool bold) {
   std::string file;
   FcPattern* pattern = FcPatternCreate();
   if (pattern != nullptr) {
@@ -37,12 +38,30 @@ std::string find_font_file(const std::string& family, bool bold) {
     }
     FcPatternDestroy(pattern);
   }
+  return file;
+}
+
+// Both faces from one load of the configuration, which is most of the cost.
+FontFiles find_dejavu() {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) return {};
+  FontFiles files{find_in(config, "DejaVu Sans", false), find_in(config, "DejaVu Sans", true)};
+  FcConfigDestroy(config);
+  return files;
+}
+
+}  // namespace
+
+std::string find_font_file(const std::string& family, bool bold) {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) return {};
+  std::string file = find_in(config, family, bold);
   FcConfigDestroy(config);
   return file;
 }
 
 const FontFiles& dejavu_fonts() {
-  static const FontFiles files{find_font_file("DejaVu Sans", false), find_font_file("DejaVu Sans", true)};
+  static const FontFiles files = find_dejavu();
   return files;
 }
 
