@@ -1,15 +1,26 @@
 #pragma once
 
 // The settings file: an INI file of sections and keys holding real numbers.
-// Reading goes through inih. Writing keeps every other section, key, comment
-// and blank line of the file as it was, writes the new file beside the old
-// one and renames it over, so a failed write leaves the old file intact.
+// Reading and writing parse the file the same way, through inih, so that a
+// value written is the value read next. Writing keeps every other section,
+// key, comment and blank line of the file as it was, writes the new file
+// beside the old one under a fresh name, syncs it and renames it over, so
+// that after a crash at any point the old file or the new one is there whole.
+//
+// A file that cannot be read in full (no permission, not a plain file, past
+// max_settings_bytes) reads as missing and is never replaced: its write
+// fails. A save.ini that is a link to a plain file is written through, the
+// link kept; a link to nothing or to anything else fails the write.
 
+#include <cstddef>
 #include <string>
 
 #include "platform/services.h"
 
 namespace platform {
+
+// Longest settings file read or rewritten; the app's own file is a few bytes.
+constexpr size_t max_settings_bytes = size_t{1} << 20;
 
 class SettingsFile final : public Settings {
  public:
@@ -31,6 +42,16 @@ class UnsavedSettings final : public Settings {
   double read_real(std::string_view, std::string_view, double fallback) override { return fallback; }
   bool write_real(std::string_view, std::string_view, double) override { return false; }
 };
+
+// The number stored under section/key in the text of a settings file, or
+// fallback: what read_real gives for a file holding text.
+double settings_lookup(std::string_view text, std::string_view section, std::string_view key, double fallback);
+
+// The text of a settings file after storing value under section/key, every
+// other entry reading as before; false when no such text can be made (a
+// section or key that the file format cannot hold).
+bool settings_update(std::string_view text, std::string_view section, std::string_view key, double value,
+                     std::string* updated);
 
 // A real as the settings file stores it: the shortest text that reads back
 // as the same number ("0", "1", "0.25", "1e+300").
