@@ -9,9 +9,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/scenario.h"
+#include "app/state_line.h"
+#include "browser/controller.h"
+#include "browser/sound_setting.h"
+#include "platform/scripted.h"
+#include "platform/settings_file.h"
 
 namespace {
 
@@ -269,6 +275,50 @@ TEST_F(Scenario, ScriptsWithoutEndAreCutOff) {
   }
   EXPECT_EQ(run("--script /dev/zero"), 2);
   EXPECT_EQ(err, "script:1: the line is longer than 65536 bytes\n");
+}
+
+// A settings file that cannot be rewritten (a folder, a huge file, a link to
+// nowhere) reads as missing; a toggle whose write fails keeps its value for
+// the run, the state line shows it, and the file is left as it was.
+TEST_F(Scenario, AFailedSettingsWriteKeepsTheValueInMemoryAndTheFileAsItWas) {
+  const fs::path data = dir / "data";
+  const fs::path save = data / "save.ini";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { fs::create_directories(save / "inside"); }},
+      {"a huge file",
+       [&] {
+         std::ofstream(save, std::ios::binary) << "[data]\nsound=1\n" << std::string(platform::max_settings_bytes, ';');
+       }},
+      {"a link to nowhere", [&] { fs::create_symlink(dir / "gone" / "save.ini", save); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    c.make();
+    const auto before = fs::symlink_status(save).type();
+
+    ASSERT_EQ(run_script("dump\n"), 0) << c.name << ": " << err;
+    ASSERT_EQ(out.size(), 2u) << c.name;
+    EXPECT_NE(out[1].find(R"("sound":1,)"), std::string::npos) << c.name << " reads as missing";
+
+    std::vector<std::string> lines;
+    platform::SettingsFile file(save.string());
+    platform::ScriptedPlatform p(file, [&](const std::string& l) { lines.push_back(l); });
+    platform::Services services = p.services();
+    browser::Controller controller(services);
+    browser::toggle_sound(controller, 0);
+    EXPECT_EQ(lines.back(), R"({"frame":0,"call":"settings_write","section":"data","key":"sound","value":0})");
+    EXPECT_NE(app::state_line(controller, 0, 0).find(R"("sound":0,)"), std::string::npos) << c.name;
+    browser::toggle_sound(controller, 0);
+    EXPECT_NE(app::state_line(controller, 0, 0).find(R"("sound":1,)"), std::string::npos) << c.name;
+    EXPECT_EQ(fs::symlink_status(save).type(), before) << c.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1) << c.name;
+  }
+  EXPECT_TRUE(fs::exists(save.parent_path()));
 }
 
 }  // namespace

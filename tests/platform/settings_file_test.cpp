@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <ini.h>
 #include <signal.h>
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -168,14 +170,6 @@ TEST_F(SettingsFileTest, AFolderThatCannotBeMadeFailsTheWrite) {
   EXPECT_FALSE(SettingsFile(path + "/sub/save.ini").write_real("data", "sound", 0));
 }
 
-TEST_F(SettingsFileTest, AReadOnlyFolderFailsTheWriteAndKeepsTheFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  write_file("[data]\nsound=1\n");
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(SettingsFile(path).write_real("data", "sound", 0));
-  EXPECT_EQ(read_sound(), 1);
-}
-
 // Every entry of a file as inih reads it from disk: the reader's own view.
 struct Entries {
   std::vector<std::tuple<std::string, std::string, std::string>> others;  // all but data/sound
@@ -268,34 +262,52 @@ TEST_F(SettingsFileTest, RandomFilesReadBackAndKeepEveryOtherEntry) {
   }
 }
 
+// Runs work in a child process as an ordinary user who owns dir: root passes
+// every permission check, so as root the child drops to one first. Gives
+// the child's exit status, or 77 when it cannot drop.
+int as_ordinary_user(const fs::path& dir, const std::function<int()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0) {
+      const uid_t nobody = 65534;
+      if (::chown(dir.c_str(), nobody, nobody) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 ||
+          ::setuid(nobody) != 0) {
+        ::_exit(77);
+      }
+    }
+    ::_exit(work());
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 // A file the user cannot read must not be replaced by one that holds only
-// the key. Root reads every file, so as root the write runs in a child that
-// has dropped to an ordinary user.
+// the key.
 TEST_F(SettingsFileTest, AnUnreadableFileIsNeverReplaced) {
   for (fs::perms mode : {fs::perms::none, fs::perms::owner_write}) {
     write_file("[data]\nsound=1\n[keep]\nx=1\n");
     fs::permissions(path, mode);
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-      if (::geteuid() == 0) {
-        const uid_t nobody = 65534;
-        if (::chown(dir.c_str(), nobody, nobody) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(77);
-      }
-      const bool unreadable = SettingsFile(path).read_real("data", "sound", 5) == 5;
-      const bool wrote = SettingsFile(path).write_real("data", "sound", 0);
-      ::_exit(!unreadable ? 3 : wrote ? 1 : 0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot drop to an ordinary user here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write reported success; 3: the file read as readable";
+    const int status = as_ordinary_user(dir, [&] {
+      if (SettingsFile(path).read_real("data", "sound", 5) != 5) return 3;
+      return SettingsFile(path).write_real("data", "sound", 0) ? 1 : 0;
+    });
+    if (status == 77) GTEST_SKIP() << "cannot drop to an ordinary user here";
+    EXPECT_EQ(status, 0) << "1: the write reported success; 3: the file read as readable";
     fs::permissions(path, fs::perms::owner_all);
     EXPECT_EQ(read_file(), "[data]\nsound=1\n[keep]\nx=1\n");
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, ec);
   }
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFolderFailsTheWriteAndKeepsTheFile) {
+  write_file("[data]\nsound=1\n");
+  const int status = as_ordinary_user(dir, [&] {
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    return SettingsFile(path).write_real("data", "sound", 0) ? 1 : 0;
+  });
+  if (status == 77) GTEST_SKIP() << "cannot drop to an ordinary user here";
+  EXPECT_EQ(status, 0) << "the write reported success";
+  EXPECT_EQ(read_sound(), 1);
 }
 
 // What is not a plain file reads as missing at once, without waiting or
