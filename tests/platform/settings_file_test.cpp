@@ -115,6 +115,16 @@ TEST_F(SettingsFileTest, WrittenValuesReadBackTheSame) {
   EXPECT_EQ(read_file(), "[data]\nsound=1\n");
 }
 
+// A value that would not read back is never written: the write fails and
+// the file stays as it was.
+TEST_F(SettingsFileTest, ANumberThatCannotBeStoredFailsTheWrite) {
+  write_file("[data]\nsound=0\n");
+  for (double v : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    EXPECT_FALSE(write_sound(v)) << v;
+    EXPECT_EQ(read_file(), "[data]\nsound=0\n");
+  }
+}
+
 TEST_F(SettingsFileTest, AWriteKeepsOtherSectionsKeysAndComments) {
   write_file(
       "; my settings\n"
