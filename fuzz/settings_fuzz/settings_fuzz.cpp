@@ -58,18 +58,24 @@ std::string slurp(const std::string& path) {
   return s.str();
 }
 
+// A folder of its own for save.ini, on a RAM disk where there is one, so that
+// the writes' syncs cost little; removed at exit.
+struct Folder {
+  std::string dir;
+  Folder() {
+    const char* tmp = std::getenv("TMPDIR");
+    dir = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : tmp ? tmp : "/tmp") + "/rb-settings-fuzz-XXXXXX";
+    if (!mkdtemp(dir.data())) std::abort();
+  }
+  ~Folder() {
+    std::remove((dir + "/save.ini").c_str());
+    std::remove(dir.c_str());
+  }
+};
+
 const std::string& folder() {
-  static const std::string dir = [] {
-    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-    std::string d = std::string(base) + "/rb-settings-fuzz-XXXXXX";
-    if (!mkdtemp(d.data())) std::abort();
-    std::atexit([] {
-      std::remove((folder() + "/save.ini").c_str());
-      std::remove(folder().c_str());
-    });
-    return d;
-  }();
-  return dir;
+  static const Folder f;
+  return f.dir;
 }
 
 }  // namespace
