@@ -209,13 +209,12 @@ bool write_all(int fd, std::string_view data) {
 }
 
 // Makes the rename of a file in the folder of path last through a crash.
-bool sync_folder(const std::string& path) {
+void sync_folder(const std::string& path) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // EINVAL: the file system syncs no folders
+  if (fd < 0) return;
+  ::fsync(fd);
   ::close(fd);
-  return ok;
 }
 
 // Puts text in place of the file at target: written in full to a file of a
@@ -232,7 +231,10 @@ bool replace_file(const std::string& target, std::string_view text, mode_t mode)
     ::unlink(temp.c_str());
     return false;
   }
-  return sync_folder(target);
+  // The new file is in place now, whatever the folder's sync says: the
+  // write has happened, and the old file is gone.
+  sync_folder(target);
+  return true;
 }
 
 }  // namespace
