@@ -2,7 +2,8 @@
 # fuzz.sh [SECONDS] [TARGET...]: builds the libFuzzer targets with clang in
 # build/fuzz (AddressSanitizer and UndefinedBehaviorSanitizer on) and runs
 # each for SECONDS (default 15), one after the other. Every target starts
-# from its seed corpus in fuzz/TARGET/corpus and keeps what it learns in
+# from its seed corpus in fuzz/TARGET/corpus (and the words in
+# fuzz/TARGET/*.dict, if any) and keeps what it learns in
 # build/fuzz/corpus/TARGET; an input that fails is written to
 # build/fuzz/artifacts/TARGET/ and fails the script.
 # Environment: JOBS (build jobs, default all cores), FUZZ_FLAGS (more
@@ -34,9 +35,11 @@ status=0
 for t in "${targets[@]}"; do
   mkdir -p "build/fuzz/corpus/$t" "build/fuzz/artifacts/$t"
   echo "== fuzz $t for ${seconds}s"
+  dict=()
+  for d in "fuzz/$t"/*.dict; do [ -e "$d" ] && dict=(-dict="$d"); done
   # shellcheck disable=SC2086
   if ! "build/fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="build/fuzz/artifacts/$t/" ${FUZZ_FLAGS:-} \
+      -artifact_prefix="build/fuzz/artifacts/$t/" "${dict[@]}" ${FUZZ_FLAGS:-} \
       "build/fuzz/corpus/$t" "fuzz/$t/corpus" >"build/fuzz/$t.log" 2>&1; then
     tail -n 60 "build/fuzz/$t.log" >&2
     echo "fuzz.sh: $t failed; the input is in build/fuzz/artifacts/$t/" >&2
