@@ -1,7 +1,6 @@
 #include "app/scenario.h"
 
 #include <cmath>
-#include <streambuf>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -189,10 +188,12 @@ Command parse_line(int line, const std::string& text) {
 // ends (a device, a huge file) gives an error, not a hang.
 bool read_line(std::istream& script, int line, size_t* total, std::string* text) {
   text->clear();
-  std::streambuf* in = script.rdbuf();
   for (;;) {
-    const int ch = in->sbumpc();
-    if (ch == std::char_traits<char>::eof()) return !text->empty();
+    const int ch = script.get();
+    if (ch == std::char_traits<char>::eof()) {
+      if (script.bad()) throw ParseError{line - 1, "the script could not be read"};
+      return !text->empty();
+    }
     if (++*total > max_script_bytes) {
       throw ParseError{line, "the script is longer than " + std::to_string(max_script_bytes) + " bytes"};
     }
@@ -209,7 +210,6 @@ std::vector<Command> parse_script(std::istream& script) {
   std::string text;
   int line = 0;
   size_t total = 0;
-  if (!script.rdbuf()) throw ParseError{0, "the script could not be read"};
   while (read_line(script, line + 1, &total, &text)) {
     ++line;
     if (!text.empty() && text.back() == '\r') text.pop_back();

@@ -185,6 +185,10 @@ TEST_F(Scenario, FilesThatCannotBeReadOrWritten) {
   EXPECT_EQ(err.rfind("script:0: cannot read", 0), 0u) << err;
   EXPECT_TRUE(out.empty());
 
+  EXPECT_EQ(run("--script " + dir.string()), 2) << "a folder opens, but does not read";
+  EXPECT_EQ(err, "script:0: the script could not be read\n");
+  EXPECT_TRUE(out.empty());
+
   EXPECT_EQ(run_script("frame\nshot " + (dir / "no" / "such" / "x.png").string() + "\nframe\ndump\n"), 2);
   EXPECT_EQ(err.rfind("script:2: cannot write", 0), 0u) << err;
   ASSERT_EQ(out.size(), 1u) << "only the creation's call line; nothing after the error";
