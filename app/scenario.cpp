@@ -4,7 +4,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <sstream>
+#include <string>
 
 #include "app/state_line.h"
 #include "browser/controller.h"
