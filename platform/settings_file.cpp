@@ -237,31 +237,16 @@ bool replace_file(const std::string& target, std::string_view text, mode_t mode)
   return true;
 }
 
-}  // namespace
-
-std::string format_real(double value) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  if (ec != std::errc()) return "0";
-  return std::string(buf, end);
-}
-
-bool parse_real(std::string_view text, double* value) {
-  std::string t(trim(text));
-  if (t.empty()) return false;
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size()) return false;
-  if (!std::isfinite(v)) return false;
-  *value = v;
-  return true;
-}
-
+// The number stored under section/key in the text of a settings file, or
+// fallback.
 double settings_lookup(std::string_view text, std::string_view section, std::string_view key, double fallback) {
   const Scan s = scan(text, section, key);
   return s.found ? s.value : fallback;
 }
 
+// The text of a settings file after storing value under section/key, every
+// other entry reading as before; false when no such text can be made (a
+// value that is no finite number, a section or key the format cannot hold).
 bool settings_update(std::string_view text, std::string_view section, std::string_view key, double value,
                      std::string* updated) {
   const std::string entry = std::string(key) + "=" + format_real(value) + "\n";
@@ -291,6 +276,26 @@ bool settings_update(std::string_view text, std::string_view section, std::strin
     }
   }
   return false;
+}
+
+}  // namespace
+
+std::string format_real(double value) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  if (ec != std::errc()) return "0";
+  return std::string(buf, end);
+}
+
+bool parse_real(std::string_view text, double* value) {
+  std::string t(trim(text));
+  if (t.empty()) return false;
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size()) return false;
+  if (!std::isfinite(v)) return false;
+  *value = v;
+  return true;
 }
 
 double SettingsFile::read_real(std::string_view section, std::string_view key, double fallback) {

@@ -43,16 +43,6 @@ class UnsavedSettings final : public Settings {
   bool write_real(std::string_view, std::string_view, double) override { return false; }
 };
 
-// The number stored under section/key in the text of a settings file, or
-// fallback: what read_real gives for a file holding text.
-double settings_lookup(std::string_view text, std::string_view section, std::string_view key, double fallback);
-
-// The text of a settings file after storing value under section/key, every
-// other entry reading as before; false when no such text can be made (a
-// section or key that the file format cannot hold).
-bool settings_update(std::string_view text, std::string_view section, std::string_view key, double value,
-                     std::string* updated);
-
 // A real as the settings file stores it: the shortest text that reads back
 // as the same number ("0", "1", "0.25", "1e+300").
 std::string format_real(double value);
