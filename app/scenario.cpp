@@ -4,7 +4,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <sstream>
+#include <string>
 
 #include "app/frame.h"
 #include "app/state_line.h"
@@ -40,12 +40,21 @@ std::optional<double> to_real(const std::string& s) {
   return v;
 }
 
+// What separates words on a script line and what a blank line holds: one
+// definition for the blank-line test, the word splitting and the rest of a
+// line, so that they cannot disagree.
+constexpr const char* blanks = " \t\r\f\v";
+
 class LineParser {
  public:
   LineParser(int line, std::string text) : line_(line), text_(std::move(text)) {
-    std::istringstream in(text_);
-    std::string w;
-    while (in >> w) words_.push_back(w);
+    size_t pos = text_.find_first_not_of(blanks);
+    while (pos != std::string::npos) {
+      const size_t end = text_.find_first_of(blanks, pos);
+      words_.push_back(text_.substr(pos, end - pos));
+      pos = end == std::string::npos ? end : text_.find_first_not_of(blanks, end);
+    }
+    if (words_.empty()) fail("a blank line reached the parser");
   }
 
   const std::string& name() const { return words_[0]; }
@@ -68,8 +77,15 @@ class LineParser {
     return v;
   }
 
+  // A real from 0 up to max.
+  double bounded(size_t i, const char* what, double max) const {
+    double v = non_negative(i, what);
+    if (v > max) fail(std::string(what) + " must be at most " + platform::format_real(max));
+    return v;
+  }
+
   double count(size_t i) const {
-    double v = non_negative(i, "the frame count");
+    double v = bounded(i, "the frame count", max_frames);
     if (v != std::floor(v)) fail("the frame count must be a whole number");
     return v;
   }
@@ -84,11 +100,11 @@ class LineParser {
   // The text after the command word and n more words, each followed by one
   // space; may be empty and may hold spaces.
   std::string rest_after(size_t n) const {
-    size_t pos = text_.find_first_not_of(" \t");
+    size_t pos = text_.find_first_not_of(blanks);
     for (size_t k = 0; k <= n; ++k) {
-      pos = text_.find_first_of(" \t", pos);
+      pos = text_.find_first_of(blanks, pos);
       if (pos == std::string::npos) return "";
-      if (k < n) pos = text_.find_first_not_of(" \t", pos);
+      if (k < n) pos = text_.find_first_not_of(blanks, pos);
       if (pos == std::string::npos) return "";
     }
     return text_.substr(pos + 1);
@@ -115,11 +131,11 @@ Command parse_line(int line, const std::string& text) {
   } else if (n == "period") {
     p.arity(1, 1);
     c.op = Op::period;
-    c.a = p.non_negative(1, "the period");
+    c.a = p.bounded(1, "the period", max_clock_ms);
   } else if (n == "wait") {
     p.arity(1, 1);
     c.op = Op::wait;
-    c.a = p.non_negative(1, "the wait");
+    c.a = p.bounded(1, "the wait", max_clock_ms);
   } else if (n == "pointer" || n == "tap") {
     p.arity(2, 2);
     c.op = n == "tap" ? Op::tap : Op::pointer;
@@ -168,18 +184,40 @@ Command parse_line(int line, const std::string& text) {
   return c;
 }
 
+// Reads one line without its end into *text; false at the end of the
+// script. Lines and the whole script are bounded, so that a file that never
+// ends (a device, a huge file) gives an error, not a hang.
+bool read_line(std::istream& script, int line, size_t* total, std::string* text) {
+  text->clear();
+  for (;;) {
+    const int ch = script.get();
+    if (ch == std::char_traits<char>::eof()) {
+      if (script.bad()) throw ParseError{line - 1, "the script could not be read"};
+      return !text->empty();
+    }
+    if (++*total > max_script_bytes) {
+      throw ParseError{line, "the script is longer than " + std::to_string(max_script_bytes) + " bytes"};
+    }
+    if (ch == '\n') return true;
+    if (text->size() == max_line_bytes) {
+      throw ParseError{line, "the line is longer than " + std::to_string(max_line_bytes) + " bytes"};
+    }
+    text->push_back(static_cast<char>(ch));
+  }
+}
+
 std::vector<Command> parse_script(std::istream& script) {
   std::vector<Command> commands;
   std::string text;
   int line = 0;
-  while (std::getline(script, text)) {
+  size_t total = 0;
+  while (read_line(script, line + 1, &total, &text)) {
     ++line;
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    const size_t first = text.find_first_not_of(" \t");
+    const size_t first = text.find_first_not_of(blanks);
     if (first == std::string::npos || text[first] == '#') continue;
     commands.push_back(parse_line(line, text));
   }
-  if (script.bad()) throw ParseError{line, "the script could not be read"};
   return commands;
 }
 
@@ -192,16 +230,21 @@ class Session {
                   [this](const std::string& l) { print(l); }),
         services_(platform_.services()),
         controller_(services_),
-        write_shot_(options.write_shot) {}
+        write_shot_(options.write_shot),
+        max_frames_(options.max_frames) {}
 
   // Runs one command; a failure that only shows at run time is thrown.
   void run(const Command& c) {
     switch (c.op) {
       case Op::frame:
+        allow_frames(c, c.a);
         for (double k = 0; k < c.a; ++k) frame();
         break;
       case Op::period: period_ = c.a; break;
-      case Op::wait: platform_.clock.ms += c.a; break;
+      case Op::wait:
+        allow_clock(c, c.a);
+        platform_.clock.ms += c.a;
+        break;
       case Op::pointer:
         platform_.pointer.px = c.a;
         platform_.pointer.py = c.b;
@@ -209,6 +252,7 @@ class Session {
       case Op::down: platform_.pointer.held = true; break;
       case Op::up: platform_.pointer.held = false; break;
       case Op::tap:
+        allow_frames(c, 2);
         platform_.pointer.px = c.a;
         platform_.pointer.py = c.b;
         platform_.pointer.held = true;
@@ -243,6 +287,21 @@ class Session {
  private:
   void print(const std::string& line) { out_ << line << '\n'; }
 
+  // Fails the command when n more frames would pass the frame bound or
+  // carry the clock past max_clock_ms.
+  void allow_frames(const Command& c, double n) const {
+    if (platform_.log.frame + n > max_frames_) {
+      throw ParseError{c.line, "the run would pass " + platform::format_real(max_frames_) + " frames"};
+    }
+    allow_clock(c, n * period_);
+  }
+
+  void allow_clock(const Command& c, double advance) const {
+    if (platform_.clock.ms + advance > max_clock_ms) {
+      throw ParseError{c.line, "the clock would pass " + platform::format_real(max_clock_ms) + " ms"};
+    }
+  }
+
   void frame() {
     platform_.clock.ms += period_;
     platform_.log.frame += 1;
@@ -263,11 +322,22 @@ class Session {
   platform::Services services_;
   browser::Controller controller_;
   ShotWriter write_shot_;
+  double max_frames_;  // frames the run may begin in all
   double period_ = 16.6667;
   bool trace_ = false;
 };
 
 }  // namespace
+
+bool check_script(std::istream& script, std::string* error) {
+  try {
+    parse_script(script);
+  } catch (const ParseError& e) {
+    *error = "script:" + std::to_string(e.line) + ": " + e.what;
+    return false;
+  }
+  return true;
+}
 
 int run_scenario(std::istream& script, const ScenarioOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<Command> commands;

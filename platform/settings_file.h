@@ -1,15 +1,26 @@
 #pragma once
 
 // The settings file: an INI file of sections and keys holding real numbers.
-// Reading goes through inih. Writing keeps every other section, key, comment
-// and blank line of the file as it was, writes the new file beside the old
-// one and renames it over, so a failed write leaves the old file intact.
+// Reading and writing parse the file the same way, through inih, so that a
+// value written is the value read next. Writing keeps every other section,
+// key, comment and blank line of the file as it was, writes the new file
+// beside the old one under a fresh name, syncs it and renames it over, so
+// that after a crash at any point the old file or the new one is there whole.
+//
+// A file that cannot be read in full (no permission, not a plain file, past
+// max_settings_bytes) reads as missing and is never replaced: its write
+// fails. A save.ini that is a link to a plain file is written through, the
+// link kept; a link to nothing or to anything else fails the write.
 
+#include <cstddef>
 #include <string>
 
 #include "platform/services.h"
 
 namespace platform {
+
+// Longest settings file read or rewritten; the app's own file is a few bytes.
+constexpr size_t max_settings_bytes = size_t{1} << 20;
 
 class SettingsFile final : public Settings {
  public:

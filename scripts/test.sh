@@ -2,6 +2,7 @@
 # Installs what is missing, then builds and runs every test twice: in an
 # optimised build with warnings as errors, and in a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails.
+# Last, each fuzz target runs for a short fixed time (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,3 +17,6 @@ for kind in release sanitize; do
   echo "== $kind tests"
   ctest --test-dir "build/$kind" --output-on-failure -j "$(nproc)"
 done
+
+echo "== fuzz"
+bash scripts/fuzz.sh 15

@@ -4,13 +4,20 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/scenario.h"
+#include "app/state_line.h"
+#include "browser/controller.h"
+#include "browser/sound_setting.h"
+#include "platform/scripted.h"
+#include "platform/settings_file.h"
 
 namespace {
 
@@ -197,6 +204,10 @@ TEST_F(Scenario, FilesThatCannotBeReadOrWritten) {
   EXPECT_EQ(err.rfind("script:0: cannot read", 0), 0u) << err;
   EXPECT_TRUE(out.empty());
 
+  EXPECT_EQ(run("--script " + dir.string()), 2) << "a folder opens, but does not read";
+  EXPECT_EQ(err, "script:0: the script could not be read\n");
+  EXPECT_TRUE(out.empty());
+
   EXPECT_EQ(run_script("frame\nshot " + (dir / "no" / "such" / "x.png").string() + "\nframe\ndump\n"), 2);
   EXPECT_EQ(err.rfind("script:2: cannot write", 0), 0u) << err;
   ASSERT_EQ(out.size(), creation_lines) << "only the creation's call lines; nothing after the error";
@@ -214,6 +225,123 @@ TEST_F(Scenario, TheCatalogueDumpListsEveryRecord) {
 TEST_F(Scenario, UnknownArgumentsAreRejected) {
   EXPECT_EQ(run("--bogus"), 2);
   EXPECT_NE(err.find("usage"), std::string::npos);
+}
+
+// Whatever the blank-line test skips, the word splitting must find no word
+// in, and both take the same characters as blanks between words.
+TEST_F(Scenario, LinesOfBlanksAreSkippedAndBlanksSeparateWords) {
+  for (const char* blank : {"\f", "\v", "\r\r", "\r", " \f\t\v \r", "\t\r\r\r"}) {
+    ASSERT_EQ(run_script(std::string(blank) + "\n" + blank + "\r\nframe" + blank + "2" + blank + "\ndump\n"), 0)
+        << testing::PrintToString(blank) << ": " << err;
+    ASSERT_EQ(out.size(), 2u) << testing::PrintToString(blank);
+    EXPECT_EQ(out[1].rfind(R"({"frame":2,)", 0), 0u) << out[1];
+  }
+}
+
+// Counts and clock values past what a run can hold are script errors, before
+// anything runs or at the line that would pass the bound.
+TEST_F(Scenario, CountsAndClockValuesAreBounded) {
+  struct Case {
+    const char* script;
+    const char* message;
+    size_t lines_out;  // on stdout before the error
+  };
+  for (Case c : {Case{"frame 1e300\n", "script:1: the frame count must be at most 2147483647", 0},
+                 Case{"frame 2147483648\n", "script:1: the frame count must be at most 2147483647", 0},
+                 Case{"wait 1e308\n", "script:1: the wait must be at most 9007199254740992", 0},
+                 Case{"period 1e300\n", "script:1: the period must be at most 9007199254740992", 0},
+                 Case{"wait 9007199254740992\ndump\nwait 2\n", "script:3: the clock would pass 9007199254740992 ms", 2},
+                 Case{"period 9007199254740992\nframe\ndump\nframe\n",
+                      "script:4: the clock would pass 9007199254740992 ms", 2},
+                 Case{"period 4e15\nframe 3\n", "script:2: the clock would pass 9007199254740992 ms", 1},
+                 Case{"frame 3\ndump\ntap 1 1\nframe 2\n", "script:4: the run would pass 6 frames", 2}}) {
+    std::istringstream script(c.script);
+    std::ostringstream out_text, err_text;
+    app::ScenarioOptions options;
+    options.max_frames = 6;
+    EXPECT_EQ(app::run_scenario(script, options, out_text, err_text), 2) << c.script;
+    EXPECT_EQ(err_text.str(), std::string(c.message) + "\n") << c.script;
+    const std::string printed = out_text.str();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), static_cast<long>(c.lines_out)) << c.script << printed;
+  }
+}
+
+// A script without end, as a device or a stream gives: a clear error once a
+// line or the whole script passes its bound, not a hang.
+class EndlessScript : public std::streambuf {
+ public:
+  explicit EndlessScript(std::string unit) : unit_(std::move(unit)) {}
+
+ protected:
+  int_type underflow() override {
+    setg(unit_.data(), unit_.data(), unit_.data() + unit_.size());
+    return traits_type::to_int_type(unit_[0]);
+  }
+
+ private:
+  std::string unit_;
+};
+
+TEST_F(Scenario, ScriptsWithoutEndAreCutOff) {
+  struct Case {
+    std::string unit;
+    std::string message;
+  };
+  for (const Case& c : {Case{std::string(1, '\0'), "script:1: the line is longer than 65536 bytes"},
+                        Case{"# a comment\n", "script:1398102: the script is longer than 16777216 bytes"}}) {
+    EndlessScript endless(c.unit);
+    std::istream script(&endless);
+    std::ostringstream out_text, err_text;
+    EXPECT_EQ(app::run_scenario(script, app::ScenarioOptions{}, out_text, err_text), 2);
+    EXPECT_EQ(err_text.str(), c.message + "\n");
+    EXPECT_EQ(out_text.str(), "");
+  }
+  EXPECT_EQ(run("--script /dev/zero"), 2);
+  EXPECT_EQ(err, "script:1: the line is longer than 65536 bytes\n");
+}
+
+// A settings file that cannot be rewritten (a folder, a huge file, a link to
+// nowhere) reads as missing; a toggle whose write fails keeps its value for
+// the run, the state line shows it, and the file is left as it was.
+TEST_F(Scenario, AFailedSettingsWriteKeepsTheValueInMemoryAndTheFileAsItWas) {
+  const fs::path data = dir / "data";
+  const fs::path save = data / "save.ini";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { fs::create_directories(save / "inside"); }},
+      {"a huge file",
+       [&] {
+         std::ofstream(save, std::ios::binary) << "[data]\nsound=1\n" << std::string(platform::max_settings_bytes, ';');
+       }},
+      {"a link to nowhere", [&] { fs::create_symlink(dir / "gone" / "save.ini", save); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    c.make();
+    const auto before = fs::symlink_status(save).type();
+
+    ASSERT_EQ(run_script("dump\n"), 0) << c.name << ": " << err;
+    ASSERT_EQ(out.size(), 2u) << c.name;
+    EXPECT_NE(out[1].find(R"("sound":1,)"), std::string::npos) << c.name << " reads as missing";
+
+    std::vector<std::string> lines;
+    platform::SettingsFile file(save.string());
+    platform::ScriptedPlatform p(file, [&](const std::string& l) { lines.push_back(l); });
+    platform::Services services = p.services();
+    browser::Controller controller(services);
+    browser::toggle_sound(controller, 0);
+    EXPECT_EQ(lines.back(), R"({"frame":0,"call":"settings_write","section":"data","key":"sound","value":0})");
+    EXPECT_NE(app::state_line(controller, 0, 0).find(R"("sound":0,)"), std::string::npos) << c.name;
+    browser::toggle_sound(controller, 0);
+    EXPECT_NE(app::state_line(controller, 0, 0).find(R"("sound":1,)"), std::string::npos) << c.name;
+    EXPECT_EQ(fs::symlink_status(save).type(), before) << c.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1) << c.name;
+  }
+  EXPECT_TRUE(fs::exists(save.parent_path()));
 }
 
 }  // namespace
