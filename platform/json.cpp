@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 std::string json_number(double value) {
@@ -17,7 +19,9 @@ std::string json_number(double value) {
   return buf;
 }
 
-std::string json_string(std::string_view text) {
+std::string json_string(std::string_view raw) {
+  // JSON text is UTF-8: a malformed byte from outside is shown as U+FFFD.
+  const std::string text = to_valid_utf8(raw);
   std::string out = "\"";
   for (unsigned char c : text) {
     switch (c) {

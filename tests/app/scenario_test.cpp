@@ -233,8 +233,8 @@ TEST_F(Scenario, LinesOfBlanksAreSkippedAndBlanksSeparateWords) {
   for (const char* blank : {"\f", "\v", "\r\r", "\r", " \f\t\v \r", "\t\r\r\r"}) {
     ASSERT_EQ(run_script(std::string(blank) + "\n" + blank + "\r\nframe" + blank + "2" + blank + "\ndump\n"), 0)
         << testing::PrintToString(blank) << ": " << err;
-    ASSERT_EQ(out.size(), 2u) << testing::PrintToString(blank);
-    EXPECT_EQ(out[1].rfind(R"({"frame":2,)", 0), 0u) << out[1];
+    ASSERT_EQ(out.size(), creation_lines + 1) << testing::PrintToString(blank);
+    EXPECT_EQ(out.back().rfind(R"({"frame":2,)", 0), 0u) << out.back();
   }
 }
 
@@ -244,17 +244,19 @@ TEST_F(Scenario, CountsAndClockValuesAreBounded) {
   struct Case {
     const char* script;
     const char* message;
-    size_t lines_out;  // on stdout before the error
+    size_t lines_out;  // on stdout before the error: the creation's call lines first, once the run began
   };
   for (Case c : {Case{"frame 1e300\n", "script:1: the frame count must be at most 2147483647", 0},
                  Case{"frame 2147483648\n", "script:1: the frame count must be at most 2147483647", 0},
                  Case{"wait 1e308\n", "script:1: the wait must be at most 9007199254740992", 0},
                  Case{"period 1e300\n", "script:1: the period must be at most 9007199254740992", 0},
-                 Case{"wait 9007199254740992\ndump\nwait 2\n", "script:3: the clock would pass 9007199254740992 ms", 2},
+                 Case{"wait 9007199254740992\ndump\nwait 2\n", "script:3: the clock would pass 9007199254740992 ms",
+                      creation_lines + 1},
                  Case{"period 9007199254740992\nframe\ndump\nframe\n",
-                      "script:4: the clock would pass 9007199254740992 ms", 2},
-                 Case{"period 4e15\nframe 3\n", "script:2: the clock would pass 9007199254740992 ms", 1},
-                 Case{"frame 3\ndump\ntap 1 1\nframe 2\n", "script:4: the run would pass 6 frames", 2}}) {
+                      "script:4: the clock would pass 9007199254740992 ms",
+                      creation_lines + 2},  // the frame's banner check asks for a banner, then the dump
+                 Case{"period 4e15\nframe 3\n", "script:2: the clock would pass 9007199254740992 ms", creation_lines},
+                 Case{"frame 3\ndump\ntap 1 1\nframe 2\n", "script:4: the run would pass 6 frames", creation_lines + 1}}) {
     std::istringstream script(c.script);
     std::ostringstream out_text, err_text;
     app::ScenarioOptions options;
@@ -325,8 +327,8 @@ TEST_F(Scenario, AFailedSettingsWriteKeepsTheValueInMemoryAndTheFileAsItWas) {
     const auto before = fs::symlink_status(save).type();
 
     ASSERT_EQ(run_script("dump\n"), 0) << c.name << ": " << err;
-    ASSERT_EQ(out.size(), 2u) << c.name;
-    EXPECT_NE(out[1].find(R"("sound":1,)"), std::string::npos) << c.name << " reads as missing";
+    ASSERT_EQ(out.size(), creation_lines + 1) << c.name;
+    EXPECT_NE(out.back().find(R"("sound":1,)"), std::string::npos) << c.name << " reads as missing";
 
     std::vector<std::string> lines;
     platform::SettingsFile file(save.string());
@@ -340,6 +342,16 @@ TEST_F(Scenario, AFailedSettingsWriteKeepsTheValueInMemoryAndTheFileAsItWas) {
     EXPECT_NE(app::state_line(controller, 0, 0).find(R"("sound":1,)"), std::string::npos) << c.name;
     EXPECT_EQ(fs::symlink_status(save).type(), before) << c.name;
     EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1) << c.name;
+
+    // The same through the Sound button: the click, the failed write, and
+    // the new value in force for the rest of the run.
+    ASSERT_EQ(run_script("period 251\nframe 30\nperiod 16.6667\nframe 30\ntap 510 660\ndump\n"), 0) << err;
+    EXPECT_NE(out.back().find(R"("sound":0,)"), std::string::npos) << c.name << ": " << out.back();
+    EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                            [](const std::string& l) { return l.find(R"("call":"settings_write")") != std::string::npos; }),
+              1)
+        << c.name;
+    EXPECT_EQ(fs::symlink_status(save).type(), before) << c.name;
   }
   EXPECT_TRUE(fs::exists(save.parent_path()));
 }

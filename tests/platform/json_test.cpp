@@ -24,4 +24,12 @@ TEST(Json, TextsAreEscaped) {
             R"({"k":"v","n":2,"l":[1,2]})");
 }
 
+// A line of the runner's output is always UTF-8, whatever bytes a script's
+// answer or notice held.
+TEST(Json, MalformedUtf8BecomesTheReplacementCharacter) {
+  EXPECT_EQ(platform::json_string("a\xFF" "b"), "\"a\xEF\xBF\xBD" "b\"");
+  EXPECT_EQ(platform::json_string("\xC3"), "\"\xEF\xBF\xBD\"") << "a cut sequence";
+  EXPECT_EQ(platform::json_string("\xC3\xA9"), "\"\xC3\xA9\"") << "valid UTF-8 stays as it is";
+}
+
 }  // namespace
