@@ -30,11 +30,8 @@
 #                                   window pixel (X, Y), or fails naming WHAT
 #   wait_for CX CY RRGGBB S WHAT    the same at a canvas point
 #   wait_near CX CY RRGGBB S WHAT   the same, within near() of the colour
-#   blend FG PERCENT BG             FG drawn at PERCENT alpha over BG: RRGGBB
-#   near SEEN WANT                  true when each channel is within 3
-#   tile_filled T, tile_empty T     whether tile T of the listing shows an icon
 #   wait_past_placeholders CX CY RRGGBB S WHAT
-#                                   the same, closing with Escape any full-window
+#                                   as wait_for, closing with Escape any full-window
 #                                   advert placeholder that stands over the point
 #   wait_start_screen [S]           waits for the start screen (30 s)
 #   wait_browser_screen [S]         waits for the browser screen (60 s)
@@ -42,6 +39,11 @@
 #                                   or fails naming WHAT (and $seen, when the
 #                                   command sets it to what it last saw)
 #   wait_line FILE TEXT S           waits up to S seconds for a line TEXT in FILE
+#   blend FG PERCENT BG             FG drawn at PERCENT alpha over BG: RRGGBB
+#   near SEEN WANT                  true when each channel is within 3
+#   tile_left T, tile_top T         tile T's top-left corner, in canvas units
+#   tile_ground T                   RRGGBB of tile T's own ground
+#   tile_filled T, tile_empty T     whether tile T of the listing shows an icon
 #
 # A screenshot for the eye: `import -display $DISPLAY -window root shot.png`
 # (ImageMagick), or `xwd -root -display $DISPLAY > shot.xwd`.
@@ -119,7 +121,7 @@ find_window() {
   for _ in $(seq 300); do
     window=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
     [ -n "$window" ] && return 0
-    alive || break
+    alive || ended "no window named '$1' appeared"
     sleep 0.1
   done
   fail "no window named '$1' appeared"
@@ -148,14 +150,16 @@ end_app() {
 }
 
 screen_point() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local X= Y= WIDTH= HEIGHT= SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
+  [ -n "$WIDTH" ] || return 1  # the window has gone
   echo "$((X + $1 * WIDTH / 1280)) $((Y + $2 * HEIGHT / 720))"
 }
 
 window_colour() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local X= Y= WIDTH= HEIGHT= SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
+  [ -n "$WIDTH" ] || return 1  # the window has gone
   "$xwd_pixel" "$work/Xvfb_screen0" $((X + $1)) $((Y + $2)) 2>/dev/null
 }
 
