@@ -56,8 +56,6 @@ sleep 1
 wait_window $((x1 + 5)) 5 $banner 5 "the banner over the letterbox bar"
 wait_window 450 690 0e1218 5 "the letterbox bar"
 
-stop_app
-status=$?
-[ "$status" -eq 0 ] || fail "the rig ended with status $status"
+end_app
 echo "banner and full-window placeholders shown and closed"
 exit 0

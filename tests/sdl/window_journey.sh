@@ -20,29 +20,10 @@ set -u
 program=${1:?usage: window_journey.sh PROGRAM XWD_PIXEL}
 xwd_pixel=${2:?usage: window_journey.sh PROGRAM XWD_PIXEL}
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "Xvfb is not installed (apt-get install xvfb); skipping" >&2
-  exit 77
-fi
-command -v xdotool >/dev/null 2>&1 || { echo "xdotool is missing (apt-get install xdotool)" >&2; exit 1; }
-
-work=$(mktemp -d)
+source "$(dirname "$0")/xvfb_lib.sh"
+need_tools
+make_work
 data="$work/data"  # not made: the app starts with no data folder at all
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "$1" >&2
-  [ -f "$work/err.log" ] && { echo "--- stderr of the program:" >&2; cat "$work/err.log" >&2; }
-  exit 1
-}
 
 # --- the term -----------------------------------------------------------
 
@@ -71,115 +52,22 @@ pick=$(awk -F'\t' '
 IFS=$'\t' read -r item matches term <<<"$pick"
 echo "term '$term': $matches match(es), the first is item $item"
 
-# --- the server ------------------------------------------------------------
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-display=$(head -n1 "$work/display")
-[ -n "$display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$display"
-if [ "${RB_WINDOW_SOFTWARE:-0}" = 1 ]; then
-  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
-fi
+start_xvfb
 
 # --- reading the screen ----------------------------------------------------
 
-window=
-start_app() {
-  "$program" --data-dir "$data" >"$work/out.log" 2>"$work/err.log" &
-  app_pid=$!
-  window=
-  for _ in $(seq 300); do
-    window=$(xdotool search --name '^Recipe Browser$' 2>/dev/null | head -n1)
-    [ -n "$window" ] && return 0
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "no window named 'Recipe Browser' appeared"
-}
-
-# Window geometry, read once a window: X Y WIDTH HEIGHT.
-geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
-
-# The colour on the screen at canvas point (CX, CY), as RRGGBB.
-canvas_colour() {
-  "$xwd_pixel" "$work/Xvfb_screen0" $((X + $1 * WIDTH / 1280)) $((Y + $2 * HEIGHT / 720)) 2>/dev/null
-}
-
-# blend FG ALPHA100 BG: FG drawn at ALPHA100 percent over BG, as RRGGBB.
-blend() {
-  local k f b out=
-  for k in 0 2 4; do
-    f=$((16#${1:k:2})) b=$((16#${3:k:2}))
-    out+=$(printf '%02x' $(((f * $2 + b * (100 - $2) + 50) / 100)))
-  done
-  echo "$out"
-}
-
-# near SEEN WANT: true when each channel is within 3 (the renderer's alpha
-# is held in 8 bits, and the drivers round differently).
-near() {
-  [[ "$1" =~ ^[0-9a-f]{6}$ ]] || return 1
-  local k d
-  for k in 0 2 4; do
-    d=$((16#${1:k:2} - 16#${2:k:2}))
-    [ "$d" -le 3 ] && [ "$d" -ge -3 ] || return 1
-  done
-}
-
-alive() { kill -0 "$app_pid" 2>/dev/null; }
-
-# wait_until SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it
-# succeeds, or fails naming WHAT (and what the last try saw, in $seen).
-seen=
-wait_until() {
-  local seconds=$1 what=$2
-  shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    alive || fail "$what: the program ended (status $(wait "$app_pid"; echo $?))"
-    sleep 0.1
-  done
-  fail "$what: not seen within ${seconds} s (last seen: ${seen:-nothing})"
-}
-
-# is_colour CX CY RRGGBB: the point shows the colour (within near()).
+# is_colour CX CY RRGGBB: the point shows the colour (within near()); sets
+# $seen for wait_until.
 is_colour() {
-  seen="($1, $2) shows $(canvas_colour "$1" "$2"), want $3"
-  near "$(canvas_colour "$1" "$2")" "$3"
+  local c
+  c=$(canvas_colour "$1" "$2")
+  seen="($1, $2) shows ${c:-nothing}, want $3"
+  near "$c" "$3"
 }
 
-# The points of tile T's icon that the checks read: a 3 by 3 grid over the
-# icon's middle (the name and category texts lie above and below it).
-tile_points() {
-  local left=$((190 + 130 * ($1 % 7))) top=$((180 + 130 * ($1 / 7)))
-  for dy in -12 0 12; do
-    for dx in -12 0 12; do echo "$((left + 60 + dx)) $((top + 60 + dy))"; done
-  done
-}
-# tile_empty T: every icon point shows the tile's own ground.
-tile_empty() {
-  local x y
-  while read -r x y; do
-    is_colour "$x" "$y" "$tile_ground" || { seen="tile $1 shows an icon: $seen"; return 1; }
-  done < <(tile_points "$1")
-}
-# tile_filled T: some icon point differs from the tile's ground.
-tile_filled() {
-  local x y
-  while read -r x y; do
-    near "$(canvas_colour "$x" "$y")" "$tile_ground" || return 0
-  done < <(tile_points "$1")
-  seen="tile $1 shows no icon"
-  return 1
-}
+# tile_bare T: tile T shows no icon, and its ground is the tile colour the
+# app draws (read inside its corner).
+tile_bare() { tile_empty "$1" && is_colour $(($(tile_left "$1") + 1)) $(($(tile_top "$1") + 1)) "$tile_colour"; }
 
 # The Sound button's caption, as one row of pixels across its middle.
 caption_row() {
@@ -188,9 +76,6 @@ caption_row() {
 }
 caption_is() { seen="the Sound caption differs from the one wanted"; [ "$(caption_row)" = "$1" ]; }
 caption_is_not() { seen="the Sound caption has not changed"; [ "$(caption_row)" != "$1" ]; }
-
-# click CX CY: one left click at canvas point (CX, CY).
-click() { xdotool mousemove --window "$window" $(($1 * WIDTH / 1280)) $(($2 * HEIGHT / 720)) click 1; }
 
 # click_until CX CY SECONDS WHAT COMMAND...: clicks at (CX, CY) until
 # COMMAND succeeds, waiting 3 s after each click; for the first click, which
@@ -203,7 +88,7 @@ click_until() {
     click "$cx" "$cy"
     for _ in $(seq 30); do
       "$@" && return 0
-      alive || fail "$what: the program ended"
+      alive || ended "$what"
       sleep 0.1
     done
   done
@@ -214,21 +99,10 @@ sound_in_file() { seen="save.ini holds: $(tr '\n' ' ' <"$data/save.ini" 2>/dev/n
 
 # close_window: asks the program to end as closing the window does (no
 # window manager runs to pass a close on, so by SIGTERM, which the program
-# takes the same way) and wants status 0 within 30 s.
+# takes the same way) and wants status 0 within 30 s, with no sanitizer report.
 close_window() {
-  kill -TERM "$app_pid"
-  local status
-  for _ in $(seq 300); do
-    alive || break
-    sleep 0.1
-  done
-  alive && fail "the program did not end within 30 s of being closed"
-  wait "$app_pid"
-  status=$?
-  app_pid=
-  [ "$status" -eq 0 ] || fail "the program ended with status $status when closed"
-  grep -q 'Sanitizer' "$work/err.log" && fail "a sanitizer reported"
-  return 0
+  end_app 30
+  if grep -q 'Sanitizer' "$work/err.log"; then fail "a sanitizer reported"; fi
 }
 
 # The colours the checks expect, from the app's drawing: the dark ground
@@ -238,7 +112,7 @@ close_window() {
 # its first slot (0.2). The points read all lie where the browser screen
 # shows its ground.
 ground=1b2330
-tile_ground=$(blend 5a6b82 30 "$ground")
+tile_colour=$(blend 5a6b82 30 "$ground")
 window_colour=$(blend 1e2838 90 "$(blend 000000 60 "$ground")")
 recipes_bar=$(blend 2f9c9a 40 "$window_colour")
 station_row=$(blend 2f9c9a 20 "$window_colour")
@@ -248,11 +122,11 @@ dialog_field=101b28
 
 # --- the first session -------------------------------------------------
 
-start_app
-geometry
-wait_until 30 "the start screen" is_colour 360 480 2b5f9e
-wait_until 60 "the browser screen" is_colour 315 240 "$ground"
+start_browser "$program"
+wait_start_screen
+wait_browser_screen
 wait_until 30 "the listing of every item (tile 20 filled)" tile_filled 20
+wait_near 191 181 "$tile_colour" 10 "tile 0's own colour, inside its corner"
 
 # Search, until its dialog is up (the dialog then holds the pointer).
 click_until 290 660 30 "the search dialog" is_colour 930 340 "$dialog_field"
@@ -263,27 +137,27 @@ wait_until 20 "the dialog closing" eval '! is_colour 930 340 "$dialog_field"'
 
 # The listing of the term: its results fill the first tiles, the rest stay empty.
 if [ "$matches" -lt 21 ]; then
-  wait_until 20 "the listing of '$term' (tile $matches empty)" tile_empty "$matches"
+  wait_until 20 "the listing of '$term' (tile $matches empty)" tile_bare "$matches"
 fi
 wait_until 20 "the listing of '$term' (tile $((matches - 1)) filled)" tile_filled $((matches - 1))
 
 click 250 240  # tile 0: the item, in the recipe view
-wait_until 20 "the overlay" is_colour 1225 600 "$window_colour"
-wait_until 20 "the recipe view's station bar" is_colour 315 225 "$recipes_bar"
-wait_until 20 "no station row (the item needs none)" is_colour 315 318 "$window_colour"
+wait_near 1225 600 "$window_colour" 20 "the overlay"
+wait_near 315 225 "$recipes_bar" 20 "the recipe view's station bar"
+wait_near 315 318 "$window_colour" 20 "no station row (the item needs none)"
 
 click 348 660  # Show: the used-for view
-wait_until 20 "the used-for view's bar" is_colour 315 225 "$usedfor_bar"
-wait_until 20 "the first use's slot" is_colour 315 318 "$usedfor_slot"
+wait_near 315 225 "$usedfor_bar" 20 "the used-for view's bar"
+wait_near 315 318 "$usedfor_slot" 20 "the first use's slot"
 
 click 495 280  # the first use: its recipe view, with a station
-wait_until 20 "the recipe view of the use" is_colour 315 225 "$recipes_bar"
-wait_until 20 "the station row of the use" is_colour 315 318 "$station_row"
+wait_near 315 225 "$recipes_bar" 20 "the recipe view of the use"
+wait_near 315 318 "$station_row" 20 "the station row of the use"
 is_colour 1225 600 "$window_colour" || fail "the overlay closed on the jump: $seen"
 
 click 933 660  # Cancel
-wait_until 20 "the overlay closing" is_colour 1225 600 "$ground"
-wait_until 20 "the browser screen again" is_colour 315 240 "$ground"
+wait_near 1225 600 "$ground" 20 "the overlay closing"
+wait_near 315 240 "$ground" 20 "the browser screen again"
 
 caption_on=$(caption_row)
 click 510 660  # Sound: off
@@ -295,9 +169,8 @@ close_window
 # --- the second session --------------------------------------------------
 
 saved=$(cat "$data/save.ini")
-start_app
-geometry
-wait_until 60 "the browser screen after the restart" is_colour 315 240 "$ground"
+start_browser "$program"
+wait_browser_screen
 # The caption is drawn text: the restarted window must draw it exactly as the
 # first one did after the switch to off (and so not as it did while on).
 wait_until 20 "the sound caption 'off' after the restart" caption_is "$caption_off"

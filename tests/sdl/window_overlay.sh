@@ -20,44 +20,11 @@ start_browser "$program"
 
 # A press and, a moment later, a release at canvas point (CX, CY).
 click_canvas() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove --window "$window" $(($1 * WIDTH / 1280)) $(($2 * HEIGHT / 720)) mousedown 1
+  local sx sy
+  read -r sx sy < <(screen_point "$1" "$2")
+  xdotool mousemove "$sx" "$sy" mousedown 1
   sleep 0.2
   xdotool mouseup 1
-}
-
-# near RRGGBB RRGGBB: whether each channel differs by at most 3 (the
-# renderers round blends differently).
-near() {
-  local i d
-  for i in 0 2 4; do
-    d=$((16#${1:i:2} - 16#${2:i:2}))
-    [ "$d" -ge -3 ] && [ "$d" -le 3 ] || return 1
-  done
-}
-
-# over RRGGBB PERMILLE RRGGBB: the first colour at an alpha of PERMILLE/1000
-# over the second.
-over() {
-  local i out=
-  for i in 0 2 4; do
-    out+=$(printf '%02x' $(((16#${1:i:2} * $2 + 16#${3:i:2} * (1000 - $2) + 500) / 1000)))
-  done
-  echo "$out"
-}
-
-# wait_near CX CY RRGGBB SECONDS WHAT: waits until canvas point (CX, CY)
-# shows about that colour, or fails naming WHAT.
-wait_near() {
-  local seen=
-  for _ in $(seq $(($4 * 10))); do
-    seen=$(canvas_colour "$1" "$2")
-    [ -n "$seen" ] && near "$seen" "$3" && return 0
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "$5: canvas point ($1, $2) shows ${seen:-nothing}, not about $3"
 }
 
 # The browser screen: the dark ground between tiles 0 and 1 (the start
@@ -75,10 +42,10 @@ box_under=$(canvas_colour $box_point)
 
 # The dim layer (black at 0.6), the window (1e2838 at 0.9), the item box
 # (5a6b82 at 0.3).
-dimmed() { over 000000 600 "$1"; }
-window_over() { over 1e2838 900 "$(dimmed "$1")"; }
+dimmed() { blend 000000 60 "$1"; }
+window_over() { blend 1e2838 90 "$(dimmed "$1")"; }
 window_want=$(window_over "$window_under")
-box_want=$(over 5a6b82 300 "$(window_over "$box_under")")
+box_want=$(blend 5a6b82 30 "$(window_over "$box_under")")
 
 click_canvas 250 240  # tile 0
 wait_near $window_point "$window_want" 10 "the overlay window after a click on tile 0"
@@ -89,8 +56,6 @@ wait_near $window_point "$window_under" 10 "the browser screen after Cancel"
 wait_near $box_point "$box_under" 5 "the item pager's button after Cancel"
 
 still_running
-stop_app
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status after SIGTERM"
+end_app
 echo "the overlay opened on a click on tile 0 and closed on Cancel"
 exit 0

@@ -42,38 +42,16 @@ start_browser "$program"
 # Whether canvas point (CX, CY) shows some colour other than RRGGBB.
 colour_is_not() { local c; c=$(canvas_colour "$1" "$2"); [ -n "$c" ] && [ "$c" != "$3" ]; }
 
-# Tile t's top-left corner in canvas units.
-tile_left() { echo $((190 + 130 * ($1 % 7))); }
-tile_top() { echo $((180 + 130 * ($1 / 7))); }
-
-# Whether tile t shows an icon: some point of a 5 by 5 grid over the icon's
-# 64-unit square differs from the tile's own colour, read just inside its
-# top-left corner, where nothing is drawn over the tile.
-tile_has_icon() {
-  local left top empty dx dy c
-  left=$(tile_left "$1")
-  top=$(tile_top "$1")
-  empty=$(canvas_colour $((left + 1)) $((top + 1)))
-  for dy in -24 -12 0 12 24; do
-    for dx in -24 -12 0 12 24; do
-      c=$(canvas_colour $((left + 60 + dx)) $((top + 60 + dy)))
-      [ "$c" != "$empty" ] && return 0
-    done
-  done
-  return 1
-}
-
 # The first page of all items: every tile shows an icon.
 wait_browser_screen
-wait_until 10 "icons on all 21 tiles" tile_has_icon 20
+wait_until 10 "icons on all 21 tiles" tile_filled 20
 for t in $(seq 0 20); do
-  tile_has_icon "$t" || fail "before the search, tile $t shows no icon"
+  tile_filled "$t" || fail "before the search, tile $t shows no icon"
 done
 
 # The Search button opens the dialog over the canvas: its text field covers
 # a point between four tiles, bare canvas until then.
-read -r sx sy < <(screen_point 290 660)
-xdotool mousemove "$sx" "$sy" click 1
+click 290 660
 wait_until 10 "the text-entry dialog" colour_is_not 445 305 1b2330
 
 xdotool windowfocus "$window" 2>/dev/null
@@ -84,19 +62,17 @@ wait_for 445 305 1b2330 10 "the dialog closing"
 # The listing takes 72 frames; then the first $matches tiles show icons, and
 # the rest are empty.
 last=$((matches - 1))
-empty_after() { [ "$matches" -gt 20 ] || ! tile_has_icon "$matches"; }
+empty_after() { [ "$matches" -gt 20 ] || tile_empty "$matches"; }
 wait_until 10 "tile $matches emptied by the search for '$term'" empty_after
 sleep 1.5
 for t in $(seq 0 20); do
   if [ "$t" -le "$last" ]; then
-    tile_has_icon "$t" || fail "'$term' ($matches matches): result tile $t shows no icon"
+    tile_filled "$t" || fail "'$term' ($matches matches): result tile $t shows no icon"
   else
-    tile_has_icon "$t" && fail "'$term' ($matches matches): tile $t after the results shows an icon"
+    tile_empty "$t" || fail "'$term' ($matches matches): tile $t after the results shows an icon ($seen)"
   fi
 done
 
-stop_app
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status after SIGTERM"
+end_app
 echo "the search for '$term' showed $matches result tiles and $((21 - matches)) empty ones"
 exit 0

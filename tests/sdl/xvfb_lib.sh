@@ -9,6 +9,7 @@
 #   make_work                       makes $work, and a trap that ends the
 #                                   program and the server and removes it
 #   fail MESSAGE                    says MESSAGE and the program's stderr, exits 1
+#   alive                           true while the program runs
 #   start_xvfb                      starts the server, exports DISPLAY; with
 #                                   RB_WINDOW_SOFTWARE=1 (the sanitizer build)
 #                                   programs draw through SDL's software renderer
@@ -17,8 +18,10 @@
 #   start_browser PROGRAM           the same for the program with a fresh data folder
 #   find_window NAME                waits for a window of that name: $window
 #   still_running                   fails if the program has ended by itself
-#   stop_app                        SIGTERM, and a SIGKILL 15 s later; returns
-#                                   the program's status
+#   stop_app [S]                    SIGTERM, and a SIGKILL S s later (15);
+#                                   returns the program's status
+#   end_app [S]                     the same, failing unless the status is 0
+#   click CX CY                     one left click at canvas point (CX, CY)
 #   screen_point CX CY              "SX SY", the screen point of canvas point (CX, CY)
 #   window_colour X Y               RRGGBB at window pixel (X, Y)
 #   canvas_colour CX CY             RRGGBB at canvas point (CX, CY), the
@@ -26,14 +29,21 @@
 #   wait_window X Y RRGGBB S WHAT   waits up to S seconds for that colour at
 #                                   window pixel (X, Y), or fails naming WHAT
 #   wait_for CX CY RRGGBB S WHAT    the same at a canvas point
+#   wait_near CX CY RRGGBB S WHAT   the same, within near() of the colour
 #   wait_past_placeholders CX CY RRGGBB S WHAT
-#                                   the same, closing with Escape any full-window
+#                                   as wait_for, closing with Escape any full-window
 #                                   advert placeholder that stands over the point
 #   wait_start_screen [S]           waits for the start screen (30 s)
 #   wait_browser_screen [S]         waits for the browser screen (60 s)
 #   wait_until S WHAT COMMAND...    runs COMMAND every 0.1 s until it succeeds,
-#                                   or fails naming WHAT
+#                                   or fails naming WHAT (and $seen, when the
+#                                   command sets it to what it last saw)
 #   wait_line FILE TEXT S           waits up to S seconds for a line TEXT in FILE
+#   blend FG PERCENT BG             FG drawn at PERCENT alpha over BG: RRGGBB
+#   near SEEN WANT                  true when each channel is within 3
+#   tile_left T, tile_top T         tile T's top-left corner, in canvas units
+#   tile_ground T                   RRGGBB of tile T's own ground
+#   tile_filled T, tile_empty T     whether tile T of the listing shows an icon
 #
 # A screenshot for the eye: `import -display $DISPLAY -window root shot.png`
 # (ImageMagick), or `xwd -root -display $DISPLAY > shot.xwd`.
@@ -63,8 +73,19 @@ cleanup() {
 
 fail() {
   echo "$1" >&2
-  [ -f "$work/err.log" ] && cat "$work/err.log" >&2
+  [ -s "$work/err.log" ] && { echo "--- stderr of the program:" >&2; cat "$work/err.log" >&2; }
   exit 1
+}
+
+alive() { kill -0 "$app_pid" 2>/dev/null; }
+
+# ended WHAT: fails naming WHAT and the status the program ended with.
+ended() {
+  local status
+  wait "$app_pid"
+  status=$?
+  app_pid=
+  fail "$1: the program ended with status $status"
 }
 
 xvfb_pid=
@@ -100,24 +121,18 @@ find_window() {
   for _ in $(seq 300); do
     window=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
     [ -n "$window" ] && return 0
-    kill -0 "$app_pid" 2>/dev/null || break
+    alive || ended "no window named '$1' appeared"
     sleep 0.1
   done
   fail "no window named '$1' appeared"
 }
 
-still_running() {
-  kill -0 "$app_pid" 2>/dev/null && return 0
-  wait "$app_pid"
-  local status=$?
-  app_pid=
-  fail "the program ended by itself with status $status"
-}
+still_running() { alive || ended "while it should run"; }
 
 stop_app() {
   local watchdog status
   kill -TERM "$app_pid"
-  ( sleep 15; kill -KILL "$app_pid" ) >/dev/null 2>&1 &
+  ( sleep "${1:-15}"; kill -KILL "$app_pid" ) >/dev/null 2>&1 &
   watchdog=$!
   wait "$app_pid"
   status=$?
@@ -126,15 +141,25 @@ stop_app() {
   return "$status"
 }
 
+end_app() {
+  local status
+  stop_app "${1:-15}"
+  status=$?
+  [ "$status" -eq 0 ] ||
+    fail "the program ended with status $status after SIGTERM (137: it did not end within ${1:-15} s and was killed)"
+}
+
 screen_point() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local X= Y= WIDTH= HEIGHT= SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
+  [ -n "$WIDTH" ] || return 1  # the window has gone
   echo "$((X + $1 * WIDTH / 1280)) $((Y + $2 * HEIGHT / 720))"
 }
 
 window_colour() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local X= Y= WIDTH= HEIGHT= SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
+  [ -n "$WIDTH" ] || return 1  # the window has gone
   "$xwd_pixel" "$work/Xvfb_screen0" $((X + $1)) $((Y + $2)) 2>/dev/null
 }
 
@@ -144,19 +169,47 @@ canvas_colour() {
   "$xwd_pixel" "$work/Xvfb_screen0" "$sx" "$sy" 2>/dev/null
 }
 
-# wait_colour READER X Y RRGGBB SECONDS WHAT
+click() {
+  local sx sy
+  read -r sx sy < <(screen_point "$1" "$2")
+  xdotool mousemove "$sx" "$sy" click 1
+}
+
+# blend FG PERCENT BG: FG drawn at PERCENT percent alpha over BG, as RRGGBB.
+blend() {
+  local k out=
+  for k in 0 2 4; do
+    out+=$(printf '%02x' $(((16#${1:k:2} * $2 + 16#${3:k:2} * (100 - $2) + 50) / 100)))
+  done
+  echo "$out"
+}
+
+# near SEEN WANT: true when SEEN is a colour and each channel is within 3 of
+# WANT's (the renderers hold alpha in 8 bits and round blends differently).
+near() {
+  [[ "$1" =~ ^[0-9a-f]{6}$ ]] || return 1
+  local k d
+  for k in 0 2 4; do
+    d=$((16#${1:k:2} - 16#${2:k:2}))
+    [ "$d" -ge -3 ] && [ "$d" -le 3 ] || return 1
+  done
+}
+same() { [ "$1" = "$2" ]; }
+
+# wait_colour READER MATCH X Y RRGGBB SECONDS WHAT: MATCH is same or near.
 wait_colour() {
   local seen=
-  for _ in $(seq $(($5 * 10))); do
-    seen=$("$1" "$2" "$3")
-    [ "$seen" = "$4" ] && return 0
-    kill -0 "$app_pid" 2>/dev/null || break
+  for _ in $(seq $(($6 * 10))); do
+    seen=$("$1" "$3" "$4")
+    "$2" "$seen" "$5" && return 0
+    alive || break
     sleep 0.1
   done
-  fail "$6: point ($2, $3) shows ${seen:-nothing}, not $4"
+  fail "$7: point ($3, $4) shows ${seen:-nothing}, not $([ "$2" = near ] && echo "about ")$5"
 }
-wait_window() { wait_colour window_colour "$@"; }
-wait_for() { wait_colour canvas_colour "$@"; }
+wait_window() { wait_colour window_colour same "$@"; }
+wait_for() { wait_colour canvas_colour same "$@"; }
+wait_near() { wait_colour canvas_colour near "$@"; }
 
 # The full-window placeholder of either ad network: the app shows the first
 # one over the start screen (its load ends about 1.5 s in) or as the browser
@@ -168,7 +221,7 @@ wait_past_placeholders() {
     seen=$(canvas_colour "$1" "$2")
     [ "$seen" = "$3" ] && return 0
     [ "$seen" = "$placeholder" ] && xdotool key --window "$window" Escape
-    kill -0 "$app_pid" 2>/dev/null || break
+    alive || break
     sleep 0.1
   done
   fail "$5: canvas point ($1, $2) shows ${seen:-nothing}, not $3"
@@ -180,21 +233,62 @@ wait_past_placeholders() {
 wait_start_screen() { wait_past_placeholders 360 480 2b5f9e "${1:-30}" "the start screen"; }
 wait_browser_screen() { wait_past_placeholders 315 240 1b2330 "${1:-60}" "the browser screen"; }
 
+# The tiles of the listing, 7 a row: tile T's top-left corner in canvas units.
+tile_left() { echo $((190 + 130 * ($1 % 7))); }
+tile_top() { echo $((180 + 130 * ($1 / 7))); }
+
+# tile_points T: the points of tile T's icon that the tile checks read, a 5
+# by 5 grid over the icon's 64-unit square (no text of the tile lies there).
+tile_points() {
+  local left top dx dy
+  left=$(tile_left "$1")
+  top=$(tile_top "$1")
+  for dy in -24 -12 0 12 24; do
+    for dx in -24 -12 0 12 24; do echo "$((left + 60 + dx)) $((top + 60 + dy))"; done
+  done
+}
+# tile_ground T: the tile's own colour, read just inside its top-left
+# corner, where nothing is drawn over the tile.
+tile_ground() { canvas_colour $(($(tile_left "$1") + 1)) $(($(tile_top "$1") + 1)); }
+
+# tile_filled T: some icon point differs (beyond near()) from the tile's
+# ground. Sets $seen.
+tile_filled() {
+  local ground x y
+  ground=$(tile_ground "$1")
+  while read -r x y; do
+    near "$(canvas_colour "$x" "$y")" "$ground" || return 0
+  done < <(tile_points "$1")
+  seen="tile $1 shows no icon"
+  return 1
+}
+# tile_empty T: every icon point shows exactly the tile's ground. Sets $seen.
+tile_empty() {
+  local ground x y c
+  ground=$(tile_ground "$1")
+  while read -r x y; do
+    c=$(canvas_colour "$x" "$y")
+    [ -n "$c" ] && [ "$c" = "$ground" ] || { seen="tile $1 shows an icon: ($x, $y) is ${c:-nothing}, its ground $ground"; return 1; }
+  done < <(tile_points "$1")
+}
+
+seen=
 wait_until() {
   local seconds=$1 what=$2
   shift 2
+  seen=
   for _ in $(seq $((seconds * 10))); do
     "$@" && return 0
-    kill -0 "$app_pid" 2>/dev/null || fail "$what: the program ended"
+    alive || ended "$what"
     sleep 0.1
   done
-  fail "$what: not seen within $seconds s"
+  fail "$what: not seen within $seconds s${seen:+ (last seen: $seen)}"
 }
 
 wait_line() {
   for _ in $(seq $(($3 * 10))); do
     grep -qx "$2" "$1" && return 0
-    kill -0 "$app_pid" 2>/dev/null || break
+    alive || break
     sleep 0.1
   done
   echo "no line '$2' in $1 within $3 s:" >&2
