@@ -42,6 +42,6 @@ wait_until 2 "the interstitial closed by a click" uncovered
 wait_browser_screen
 wait_until 10 "the banner placeholder at the top of the window" banner_at_top
 
-stop_app
+end_app
 echo "the interstitial closed on a click; the banner stood at the top of the browser screen"
 exit 0
