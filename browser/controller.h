@@ -143,4 +143,10 @@ class Controller {
   double load_done = 0;       // "loaded" of the last ad notice
 };
 
+// A text of item record `id` (a catalogue::Field); the empty text for a cell
+// that holds none.
+inline std::string_view item_field(const Controller& c, double id, int field) {
+  return c.item_list.get(static_cast<int>(id), field);
+}
+
 }  // namespace browser

@@ -27,17 +27,15 @@ constexpr size_t type_cut = 12;
 
 char lower(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
-std::string_view field(const Controller& c, double id, int f) { return c.item_list.get(static_cast<int>(id), f); }
-
 void draw_tile(Controller& c, double left, double top, double id) {
   c.svc.canvas.draw_sprite(platform::Sprite::item, static_cast<int>(id) - 1, left + 60, top + 60, 1, 1);
-  const std::string_view name = field(c, id, catalogue::item_name);
+  const std::string_view name = item_field(c, id, catalogue::item_name);
   if (name.size() > name_long) {
     draw_swtext(c, left + 60, top + 5, join_text(name.substr(0, name_cut), ".."), font_small, platform::halign_centre);
   } else {
     draw_swtext(c, left + 60, top + 5, name, font_body, platform::halign_centre);
   }
-  const std::string_view type = field(c, id, catalogue::item_type);
+  const std::string_view type = item_field(c, id, catalogue::item_type);
   if (type.size() > type_long) {
     draw_swtext(c, left + 60, top + 96, type.substr(0, type_cut), font_small, platform::halign_centre);
   } else {

@@ -10,8 +10,6 @@ namespace browser {
 
 namespace {
 
-std::string_view field(const Controller& c, double id, int f) { return c.item_list.get(static_cast<int>(id), f); }
-
 // The recipe view's buttons, each shown only when its list needs it.
 void show_recipe_buttons(Controller& c) {
   if (real_gt(c.page_station_max, 0)) set_visible(c, c.button_stationnext, 2, true);
@@ -69,11 +67,11 @@ void open_item(Controller& c, double item_id) {
   c.gui_clickable = 0;
   set_visible(c, c.button_show, 1, true);
   set_visible(c, c.button_cancel, 1, true);
-  c.array_ingredient = str_explode(field(c, item_id, catalogue::ingredients), '>');
+  c.array_ingredient = str_explode(item_field(c, item_id, catalogue::ingredients), '>');
   c.array_ingredientCount = static_cast<double>(c.array_ingredient.size() / 2);
-  c.array_station = str_explode(field(c, item_id, catalogue::stations), '>');
+  c.array_station = str_explode(item_field(c, item_id, catalogue::stations), '>');
   c.array_stationCount = static_cast<double>(c.array_station.size());
-  c.array_usedfor = str_explode(field(c, item_id, catalogue::usedfor), '>');
+  c.array_usedfor = str_explode(item_field(c, item_id, catalogue::usedfor), '>');
   c.array_usedforCount = static_cast<double>(c.array_usedfor.size());
   c.page_station_max = last_page(c.array_stationCount, stations_per_page);
   c.page_ingredient_max = last_page(c.array_ingredientCount, pairs_per_page);

@@ -1,6 +1,5 @@
 #include "browser/overlay_drawing.h"
 
-#include <algorithm>
 #include <string>
 
 #include "browser/drawing.h"
@@ -65,8 +64,6 @@ constexpr Pager station_pager{392, 596, 295, 695, 495};
 constexpr Pager ingredient_pager{882, 1086, 785, 1185, 985};
 constexpr Pager usedfor_pager{495, 985, 295, 1185, 740};
 
-std::string_view field(const Controller& c, double id, int f) { return c.item_list.get(static_cast<int>(id), f); }
-
 void fill(Controller& c, uint32_t colour, double alpha, double x1, double y1, double x2, double y2) {
   platform::Canvas& canvas = c.svc.canvas;
   canvas.set_alpha(alpha);
@@ -85,19 +82,19 @@ void draw_heading(Controller& c) {
   const double id = c.active_item;
   c.svc.canvas.set_alpha(c.txt_a);
   if (real_eq(c.txt_s, 0)) {
-    draw_swtext(c, 60, 130, field(c, id, catalogue::item_name), font_title, platform::halign_left);
-    draw_swtext(c, 60, 550, field(c, id, catalogue::item_type), font_title, platform::halign_left);
-    draw_swtext(c, 1220, 130, field(c, id, catalogue::item_value).substr(0, value_cut), font_label, platform::halign_right);
+    draw_swtext(c, 60, 130, item_field(c, id, catalogue::item_name), font_title, platform::halign_left);
+    draw_swtext(c, 60, 550, item_field(c, id, catalogue::item_type), font_title, platform::halign_left);
+    draw_swtext(c, 1220, 130, item_field(c, id, catalogue::item_value).substr(0, value_cut), font_label, platform::halign_right);
   } else {
     draw_swtext(c, 60, 130, join_text("Showing ", view_name(c)), font_title, platform::halign_left);
     draw_swtext(c, 640, 130, "Click on item for more", font_label, platform::halign_centre);
-    const std::string_view rarity = field(c, id, catalogue::rarity_level);
+    const std::string_view rarity = item_field(c, id, catalogue::rarity_level);
     if (rarity == "9999") {
       draw_swtext(c, 1220, 130, "No rarity level found", font_label, platform::halign_right);
     } else {
       draw_swtext(c, 1220, 130, join_text("Rarity level: ", rarity), font_label, platform::halign_right);
     }
-    const std::string_view result = field(c, id, catalogue::result_count);
+    const std::string_view result = item_field(c, id, catalogue::result_count);
     if (!result.empty() && result != "0") {
       draw_swtext(c, 285, 190, join_text("Result x ", result), font_label, platform::halign_right);
     }
@@ -110,7 +107,7 @@ void draw_station_rows(Controller& c) {
     draw_swtext(c, 495, row_top, "No crafting station needed", font_small, platform::halign_centre);
     return;
   }
-  const double rows = std::min(c.array_stationCount - stations_per_page * c.page_station, stations_per_page);
+  const double rows = entries_on_page(c.array_stationCount, stations_per_page, c.page_station);
   for (int k = 0; k < static_cast<int>(rows); ++k) {
     const double array_id = c.page_station * stations_per_page + k;
     const double station_id = piece_number(c.array_station[static_cast<size_t>(array_id)]);
@@ -133,8 +130,8 @@ void draw_pager(Controller& c, const Pager& p, double last, double page) {
 
 // The name and category lines of a linked item, right-aligned at x.
 void draw_item_lines(Controller& c, double id, double x, double top) {
-  draw_swtext(c, x, top + 30, field(c, id, catalogue::item_name), font_small, platform::halign_right);
-  draw_swtext(c, x, top + 50, field(c, id, catalogue::item_type), font_small, platform::halign_right);
+  draw_swtext(c, x, top + 30, item_field(c, id, catalogue::item_name), font_small, platform::halign_right);
+  draw_swtext(c, x, top + 50, item_field(c, id, catalogue::item_type), font_small, platform::halign_right);
 }
 
 void draw_ingredient_rows(Controller& c) {
@@ -142,7 +139,7 @@ void draw_ingredient_rows(Controller& c) {
     draw_swtext(c, 985, row_top, "No ingredient(s) found", font_small, platform::halign_centre);
     return;
   }
-  const double rows = std::min(c.array_ingredientCount - pairs_per_page * c.page_ingredient, pairs_per_page);
+  const double rows = entries_on_page(c.array_ingredientCount, pairs_per_page, c.page_ingredient);
   for (int k = 0; k < static_cast<int>(rows); ++k) {
     const size_t array_id = static_cast<size_t>((c.page_ingredient * pairs_per_page + k) * 2);
     const std::string_view id_piece = c.array_ingredient[array_id];
@@ -168,7 +165,7 @@ void draw_usedfor_entries(Controller& c) {
     draw_swtext(c, 740, row_top, "This item isn't used in crafting", font_small, platform::halign_centre);
     return;
   }
-  const double entries = std::min(c.array_usedforCount - usedfor_per_page * c.page_usedfor, usedfor_per_page);
+  const double entries = entries_on_page(c.array_usedforCount, usedfor_per_page, c.page_usedfor);
   for (int k = 0; k < static_cast<int>(entries); ++k) {
     const double array_id = c.page_usedfor * usedfor_per_page + k;
     const double id = piece_number(c.array_usedfor[static_cast<size_t>(array_id)]);

@@ -24,6 +24,12 @@ inline void turn_page(double& page, double last, double button_subid) {
   }
 }
 
+// How many of n entries, k a page, stand on the given page.
+inline double entries_on_page(double n, double k, double page) {
+  const double left = n - k * page;
+  return left < k ? left : k;
+}
+
 // "Page 3 of 7", pages counted from 1.
 std::string page_counter_text(double page, double last);
 
