@@ -1,5 +1,6 @@
 #include "app/state_line.h"
 
+#include "browser/listing.h"
 #include "platform/json.h"
 
 namespace app {
@@ -7,9 +8,9 @@ namespace app {
 std::string state_line(const browser::Controller& c, int frame, double clock_ms) {
   std::vector<int> tiles, visible, pressed;
   for (int t = 0; t < static_cast<int>(c.show_total); ++t) {
-    const double p = t + c.show_total * c.page_item;
-    if (p < 0 || !(p < c.item_showCount) || p >= static_cast<double>(c.buffer_show.size())) break;
-    tiles.push_back(c.buffer_show[static_cast<size_t>(p)] + 1);
+    const double id = browser::tile_item(c, t);
+    if (id == 0) break;  // this tile and every later one are empty
+    tiles.push_back(static_cast<int>(id));
   }
   for (int r = 0; r < static_cast<int>(c.gui_buttonC) && r < static_cast<int>(c.gui_button.size()); ++r) {
     const browser::ButtonRow& row = c.gui_button[static_cast<size_t>(r)];
