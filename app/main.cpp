@@ -1,7 +1,5 @@
 // recipe-browser: the window, the scenario runner, and the catalogue listing.
 
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "catalogue/dump.h"
 #include "catalogue/gen_item_list.h"
 #include "platform/sdl/data_dir.h"
+#include "platform/script_file.h"
 #include "platform/sdl/png_shot.h"
 
 namespace {
@@ -46,21 +45,26 @@ int main(int argc, char** argv) {
     catalogue::ItemTable table(catalogue::item_count + 1);
     catalogue::gen_item_list(table);
     catalogue::dump_catalogue(table, std::cout);
-    return std::cout.good() ? 0 : 1;
+    if (!std::cout.flush()) {
+      std::cerr << "recipe-browser: the output could not be written whole\n";
+      return app::output_lost;
+    }
+    return 0;
   }
 
   if (data_dir.empty()) data_dir = platform::sdl::default_data_dir();
 
   if (have_script) {
-    std::ifstream script(script_path);
-    if (!script) {
-      std::cerr << "script:0: cannot read '" << script_path << "': " << std::strerror(errno) << '\n';
+    platform::ScriptFile script;
+    std::string why;
+    if (!script.open(script_path, &why)) {
+      std::cerr << "script:0: cannot read '" << script_path << "': " << why << '\n';
       return 2;
     }
     app::ScenarioOptions options;
     options.data_dir = data_dir;
     options.write_shot = platform::sdl::write_png;
-    return app::run_scenario(script, options, std::cout, std::cerr);
+    return app::run_scenario(script.stream(), options, std::cout, std::cerr);
   }
 
   return app::run_window(app::WindowOptions{data_dir});

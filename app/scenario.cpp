@@ -356,8 +356,12 @@ int run_scenario(std::istream& script, const ScenarioOptions& options, std::ostr
       err << "script:" << e.line << ": " << e.what << '\n';
       return 2;
     }
+    if (!out) break;  // what follows would be lost too
   }
-  out.flush();
+  if (!out.flush()) {
+    err << "recipe-browser: the output could not be written whole\n";
+    return output_lost;
+  }
   return 0;
 }
 

@@ -28,9 +28,14 @@ struct ScenarioOptions {
   double max_frames = app::max_frames;  // a lower bound here makes a run short (the fuzzer)
 };
 
+// The exit status of a run whose output could not be written whole.
+constexpr int output_lost = 3;
+
 // Runs the script. Returns the exit status: 0 when the script ended
-// normally, 2 after a bad line, with "script:LINE: what is wrong" on err.
-// A script that does not parse prints nothing on out.
+// normally, 2 after a bad line, with "script:LINE: what is wrong" on err,
+// output_lost (with a line on err) when out failed; the run stops at the
+// first command after which out has failed. A script that does not parse
+// prints nothing on out.
 int run_scenario(std::istream& script, const ScenarioOptions& options, std::ostream& out, std::ostream& err);
 
 // Only parses the script: true when every line is good, else false with

@@ -1,6 +1,5 @@
 #include "browser/adverts.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "browser/ad_config.h"
@@ -98,8 +97,7 @@ void advert_pacing(Controller& c) {
 }
 
 double banner_x(double display_w, double w) {
-  if (std::isnan(w) || w < 0) w = 0;
-  if (std::isfinite(display_w) && w > display_w) w = std::max(display_w, 0.0);
+  if (!std::isfinite(w) || w < 0) w = 0;
   return display_w / 2 - w / 2;
 }
 

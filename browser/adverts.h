@@ -27,9 +27,9 @@ void banner_check(Controller& c);
 // The last step of every item opening.
 void advert_pacing(Controller& c);
 
-// Where a banner of width w sits centred on a display of width display_w.
-// A width that is not a number or negative counts as 0, one wider than the
-// display as the display's width, so the banner's left edge stays on it.
+// Where a banner of width w sits centred on a display of width display_w,
+// unrounded: one wider than the display is cut on both sides. A width that
+// is not finite or is negative counts as 0.
 double banner_x(double display_w, double w);
 
 }  // namespace browser

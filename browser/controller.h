@@ -1,8 +1,12 @@
 #pragma once
 
-// The app's one controller object. It owns all state as plain fields; the
-// scripts that work on them are free functions in the files named beside
-// each group, and each group is changed only through its own file.
+// The app's one controller object. It owns all state as plain fields,
+// grouped by concern; the scripts that work on them are free functions in
+// the files named beside each group. The creation sequence (the constructor,
+// controller.cpp) gives every field its start value, some directly and some
+// through the group's file. After it, a group's fields are changed only by
+// the files named beside it, or through their functions, except where a
+// field's comment names another file.
 
 #include <array>
 #include <cstdint>
@@ -53,9 +57,9 @@ class Controller {
 
   // --- frame loop, state transition and text pulse (controller.cpp) ---
   double game_state = 0;
-  double game_state_change = 0;
+  double game_state_change = 0;  // also set by the scheduler as the start screen ends
   double game_state_cFade = 0;
-  double game_start = 0;
+  double game_start = 0;         // also set by the scheduler as the start screen ends
   double txt_a = 0;
   double txt_m = 0;
   double txt_s = 0;
@@ -68,7 +72,7 @@ class Controller {
   double time_mode = 0;
   double time_controllerC = 0;
   std::array<Timer, 2> time_controller{};
-  double boot_counter = 0;
+  double boot_counter = 0;  // start-screen ticks, 0 to 20
   // How many whole 400-second epochs the clock had run at the last reading;
   // tells a wrap, and how many, also across a long gap between frames.
   uint64_t time_epoch = 0;
@@ -119,7 +123,9 @@ class Controller {
   double page_usedfor = 0, page_usedfor_max = 0;        // 4 entries a page
 
   // --- button table and pointer (buttons.cpp, pointer.cpp) ---
-  double gui_clickable = 0;  // 1 while main buttons answer; 0 while the overlay is open
+  // 1 while main buttons answer; 0 while the overlay is open (its opening
+  // and closing in overlay.cpp set it).
+  double gui_clickable = 0;
   double gui_buttonC = 0;    // rows in use, 40 after creation
   std::vector<ButtonRow> gui_button;  // room for 80 rows of 14 columns
   double is_mouse_down = 0;  // 1 when button 1 was held in the last input frame

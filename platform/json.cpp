@@ -1,5 +1,6 @@
 #include "platform/json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -10,13 +11,16 @@ namespace platform {
 std::string json_number(double value) {
   if (!std::isfinite(value)) return "null";
   if (value == 0) return "0";  // also -0
-  char buf[32];
-  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+  // Whole numbers below 1e21 in plain digits (%.0f prints a whole double
+  // exactly), the rest in the shortest form that reads back as the same
+  // double.
+  char buf[64];
+  if (std::fabs(value) < 1e21 && value == std::trunc(value)) {
     std::snprintf(buf, sizeof buf, "%.0f", value);
-  } else {
-    std::snprintf(buf, sizeof buf, "%.10g", value);
+    return buf;
   }
-  return buf;
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return ec == std::errc() ? std::string(buf, end) : "null";
 }
 
 std::string json_string(std::string_view raw) {

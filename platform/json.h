@@ -9,8 +9,8 @@
 
 namespace platform {
 
-// A real as JSON: whole numbers without a point, others with up to ten
-// significant digits (so 0.2 + 0.01 prints as 0.21).
+// A real as JSON that reads back as the same double: whole numbers in plain
+// digits, others in the shortest such text; not a finite number: null.
 std::string json_number(double value);
 std::string json_string(std::string_view text);
 

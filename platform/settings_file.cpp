@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_replace.h"
+
 namespace platform {
 
 namespace {
@@ -198,45 +200,6 @@ bool write_target(const std::string& path, std::string* target) {
   return ::stat(target->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool write_all(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Makes the rename of a file in the folder of path last through a crash.
-void sync_folder(const std::string& path) {
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// Puts text in place of the file at target: written in full to a file of a
-// fresh name beside it (made exclusively, so that nothing planted there can
-// redirect it), synced, renamed over target, and the folder synced.
-bool replace_file(const std::string& target, std::string_view text, mode_t mode) {
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = write_all(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // The new file is in place now, whatever the folder's sync says: the
-  // write has happened, and the old file is gone.
-  sync_folder(target);
-  return true;
-}
-
 // The number stored under section/key in the text of a settings file, or
 // fallback.
 double settings_lookup(std::string_view text, std::string_view section, std::string_view key, double fallback) {
@@ -312,12 +275,18 @@ bool SettingsFile::write_real(std::string_view section, std::string_view key, do
   mode_t mode = 0600;
   const Load loaded = load(target, &old_text, &mode);
   if (loaded == Load::unreadable) return false;  // never replace what could not be read in full
+  // A file its owner made read-only stays as it is.
+  if (loaded == Load::read && ((mode & S_IWUSR) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+    return false;
+  }
   std::string text;
   if (!settings_update(old_text, section, key, value, &text)) return false;
+  // Never write what the next read would refuse.
+  if (text.size() > max_settings_bytes) return false;
   const std::filesystem::path folder = std::filesystem::path(target).parent_path();
   std::error_code ec;
   if (loaded == Load::missing && !folder.empty()) std::filesystem::create_directories(folder, ec);
-  return replace_file(target, text, mode);
+  return replace_plain_file(target, text, mode, nullptr);
 }
 
 }  // namespace platform

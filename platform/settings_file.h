@@ -3,14 +3,16 @@
 // The settings file: an INI file of sections and keys holding real numbers.
 // Reading and writing parse the file the same way, through inih, so that a
 // value written is the value read next. Writing keeps every other section,
-// key, comment and blank line of the file as it was, writes the new file
-// beside the old one under a fresh name, syncs it and renames it over, so
-// that after a crash at any point the old file or the new one is there whole.
+// key, comment and blank line of the file as it was and puts the new file in
+// place whole (replace_plain_file), so that after a crash at any point the
+// old file or the new one is there, and nothing else.
 //
 // A file that cannot be read in full (no permission, not a plain file, past
 // max_settings_bytes) reads as missing and is never replaced: its write
-// fails. A save.ini that is a link to a plain file is written through, the
-// link kept; a link to nothing or to anything else fails the write.
+// fails. So does the write of a file its owner made read-only, and one whose
+// new text would pass max_settings_bytes. A save.ini that is a link to a
+// plain file is written through, the link kept; a link to nothing or to
+// anything else fails the write.
 
 #include <cstddef>
 #include <string>

@@ -1,13 +1,12 @@
 #include "platform/sdl/png_shot.h"
 
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_replace.h"
 
 namespace platform::sdl {
 
@@ -74,35 +73,26 @@ bool write_rgb_png(const uint8_t* rgb, int width, int height, size_t stride, con
     if (error != nullptr) *error = "cannot write " + path + ": " + why;
     return false;
   };
-  if (path.empty()) return fail("no file name");
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return fail(std::strerror(errno));
-  fchmod(fd, 0644);
-  FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) {
-    const int e = errno;
-    close(fd);
-    unlink(temp.c_str());
-    return fail(std::strerror(e));
-  }
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
-  const int written = png_image_write_to_stdio(&image, file, 0, rgb, static_cast<png_int_32>(stride), nullptr);
-  std::string why;
-  if (written == 0) why = image.message[0] != '\0' ? image.message : "the PNG encoder failed";
-  png_image_free(&image);
-  if (std::fflush(file) != 0 && why.empty()) why = std::strerror(errno);
-  if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
-  if (why.empty() && std::rename(temp.c_str(), path.c_str()) != 0) why = std::strerror(errno);
-  if (!why.empty()) {
-    unlink(temp.c_str());
-    return fail(why);
+  png_alloc_size_t size = 0;
+  const auto row_stride = static_cast<png_int_32>(stride);
+  std::vector<uint8_t> encoded;
+  bool encoded_ok = png_image_write_get_memory_size(image, size, 0, rgb, row_stride, nullptr) != 0;
+  if (encoded_ok) {
+    encoded.resize(size);
+    encoded_ok = png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb, row_stride, nullptr) != 0;
   }
+  const std::string encoder_message = image.message;
+  png_image_free(&image);
+  if (!encoded_ok) return fail(!encoder_message.empty() ? encoder_message : "the PNG encoder failed");
+  std::string why;
+  const std::string_view bytes(reinterpret_cast<const char*>(encoded.data()), size);
+  if (!platform::replace_plain_file(path, bytes, 0644, &why)) return fail(why);
   return true;
 }
 

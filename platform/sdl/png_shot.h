@@ -54,8 +54,9 @@ class PngRenderer {
 // Needs no display. On failure returns false and says why in *error.
 bool write_png(const std::vector<DrawOp>& ops, const std::string& path, std::string* error);
 
-// Writes 8-bit RGB rows (3 bytes a pixel, `stride` bytes a row) as a PNG,
-// through a temporary file beside `path`.
+// Writes 8-bit RGB rows (3 bytes a pixel, `stride` bytes a row) as a PNG
+// file at `path`: a new plain file, or one in place of the plain file there;
+// anything else at path is left as it is and the write fails.
 bool write_rgb_png(const uint8_t* rgb, int width, int height, size_t stride, const std::string& path,
                    std::string* error);
 

@@ -52,6 +52,12 @@ void WindowPointer::release() {
   }
 }
 
+void WindowPointer::lose_press() {
+  // The user never let go over anything: the release lands where no button is.
+  if (held_) x_ = lost_x, y_ = lost_y;
+  release();
+}
+
 void WindowPointer::end_frame() {
   seen_ = true;
   if (release_due_) let_go();
@@ -92,7 +98,7 @@ void WindowPointer::handle_event(const SDL_Event& event) {
       release();
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) lose_press();
       break;
     default:
       break;

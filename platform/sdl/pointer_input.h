@@ -22,8 +22,14 @@ class WindowPointer final : public Pointer {
   // While blocked (a dialog is open), button 1 reads as not held; a press
   // that began while blocked stays hidden until it is released.
   void set_blocked(bool blocked) { blocked_ = blocked; }
-  // Lets go of everything (the window lost the focus).
+  // Lets go of everything where the pointer is.
   void release();
+  // The window lost the focus: a press in progress ends without a release
+  // over the canvas; the pointer reads as at (lost_x, lost_y), off the
+  // canvas, until it moves again.
+  void lose_press();
+  static constexpr double lost_x = -1e6;
+  static constexpr double lost_y = -1e6;
   // Called after each frame's step. A press that is released before any
   // frame has read it still shows as held for that one frame, so quick
   // clicks and taps are not lost between frames.

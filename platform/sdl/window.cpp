@@ -60,6 +60,28 @@ void route_event(const SDL_Event& event, WindowPointer& pointer, AdCover& cover,
   if (!cover.handle_event(event)) dialog.handle_event(event);
 }
 
+void ignore_unasked_events() {
+  for (const Uint32 type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE, SDL_TEXTEDITING_EXT}) {
+    SDL_EventState(type, SDL_DISABLE);
+  }
+}
+
+void free_event_data(SDL_Event& event) {
+  switch (event.type) {
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+      SDL_free(event.drop.file);
+      event.drop.file = nullptr;
+      break;
+    case SDL_TEXTEDITING_EXT:
+      SDL_free(event.editExt.text);
+      event.editExt.text = nullptr;
+      break;
+    default:
+      break;
+  }
+}
+
 void WindowDisplay::update(SDL_Renderer* renderer) {
   int w = 0;
   int h = 0;
@@ -106,6 +128,7 @@ Window::Window(std::unique_ptr<SdlSession> sdl, SDL_Window* window, SDL_Renderer
     : sdl_(std::move(sdl)), window_(window), renderer_(renderer), player_(renderer, fonts_, sprites_) {
   SDL_RenderSetLogicalSize(renderer, canvas_width, canvas_height);
   SDL_StopTextInput();
+  ignore_unasked_events();
   display.update(renderer);
   period_ms_ = refresh_period_ms(window);
   ticks_per_ms_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -117,6 +140,7 @@ bool Window::poll_events() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
     route_event(event, pointer, ad_cover, dialog);
+    free_event_data(event);
   }
   pointer.set_blocked(dialog.is_open() || ad_cover.is_up());
   display.update(renderer_.get());

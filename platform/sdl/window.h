@@ -35,6 +35,13 @@ bool driver_shows_nothing(std::string_view driver, const char* requested);
 // is drawn on top, takes its events before the dialog.
 void route_event(const SDL_Event& event, WindowPointer& pointer, AdCover& cover, TextEntryDialog& dialog);
 
+// Turns off the events that carry memory of their own and that the app
+// never uses (files and text dropped on the window), so that SDL makes none.
+void ignore_unasked_events();
+// Frees what an event carries (a dropped file's name, say), for one that
+// arrives all the same; the event is not to be read afterwards.
+void free_event_data(SDL_Event& event);
+
 class WindowClock final : public Clock {
  public:
   WindowClock() : start_(SDL_GetTicks64()) {}

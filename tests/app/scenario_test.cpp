@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -211,6 +212,105 @@ TEST_F(Scenario, FilesThatCannotBeReadOrWritten) {
   EXPECT_EQ(run_script("frame\nshot " + (dir / "no" / "such" / "x.png").string() + "\nframe\ndump\n"), 2);
   EXPECT_EQ(err.rfind("script:2: cannot write", 0), 0u) << err;
   ASSERT_EQ(out.size(), creation_lines) << "only the creation's call lines; nothing after the error";
+}
+
+// A shot writes a plain file only: it makes a new one or replaces a plain
+// file, and leaves anything else at the name as it was.
+TEST_F(Scenario, AShotReplacesOnlyAPlainFile) {
+  const fs::path target = dir / "target.png";
+  std::ofstream(target) << "precious";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    fs::file_type kept;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+      {"a link to a plain file", [&](const fs::path& p) { fs::create_symlink(target, p); }, fs::file_type::symlink},
+      {"a link to nowhere", [&](const fs::path& p) { fs::create_symlink(dir / "gone", p); }, fs::file_type::symlink},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+  };
+  for (const Case& c : cases) {
+    const fs::path at = dir / "shot.png";
+    fs::remove_all(at);
+    c.make(at);
+    EXPECT_EQ(run_script("frame\nshot " + at.string() + "\ndump\n"), 2) << c.name;
+    EXPECT_EQ(err, "script:2: cannot write '" + at.string() + "': cannot write " + at.string() + ": not a plain file\n")
+        << c.name;
+    EXPECT_EQ(fs::symlink_status(at).type(), c.kept) << c.name;
+    EXPECT_FALSE(fs::exists(dir / "gone")) << c.name;
+    std::stringstream kept;
+    kept << std::ifstream(target).rdbuf();
+    EXPECT_EQ(kept.str(), "precious") << c.name;
+  }
+  ASSERT_EQ(run_script("frame\nshot " + target.string() + "\n"), 0) << "a plain file is replaced: " << err;
+  std::ifstream png(target, std::ios::binary);
+  char magic[8] = {};
+  png.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5)
+      << "target, shot.png, s.txt, stdout, stderr: nothing else left";
+}
+
+// Output that cannot be written whole is an error: the status says so and
+// stderr says why, whether stdout is a full disk or closed.
+TEST_F(Scenario, LostOutputIsAnError) {
+  const std::string script = file("s.txt", "trace on\nframe 2000\n");
+  for (const char* redirect : {">/dev/full", ">&-"}) {
+    const std::string err_path = (dir / "stderr").string();
+    const std::string cmd = std::string(RECIPE_BROWSER) + " --script " + script + " " + redirect + " 2>" + err_path;
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << redirect;
+    EXPECT_EQ(WEXITSTATUS(status), app::output_lost) << redirect;
+    std::stringstream e;
+    e << std::ifstream(err_path).rdbuf();
+    EXPECT_EQ(e.str(), "recipe-browser: the output could not be written whole\n") << redirect;
+  }
+  const std::string cmd = std::string(RECIPE_BROWSER) + " --dump-catalogue >/dev/full 2>/dev/null";
+  const int status = std::system(cmd.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, app::output_lost) << "the catalogue listing too";
+}
+
+// A script from a pipe reads as it is written; a FIFO that no program
+// writes to is an error at once, not a wait for ever.
+TEST_F(Scenario, ScriptsFromPipesAndFifos) {
+  const std::string rb = RECIPE_BROWSER;
+  const std::string out_path = (dir / "stdout").string(), err_path = (dir / "stderr").string();
+  auto shell = [&](const std::string& cmd) {
+    const int status = std::system(("bash -c '" + cmd + "' >" + out_path + " 2>" + err_path).c_str());
+    std::stringstream o, e;
+    o << std::ifstream(out_path).rdbuf();
+    e << std::ifstream(err_path).rdbuf();
+    err = e.str();
+    out.clear();
+    for (std::string l; std::getline(o, l);) out.push_back(l);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(shell("printf \"frame 2\\ndump\\n\" | " + rb + " --script /dev/stdin"), 0) << err;
+  EXPECT_EQ(out.size(), creation_lines + 1);
+  EXPECT_EQ(shell(rb + " --script <(sleep 0.2; printf \"dump\\n\")"), 0) << "a writer that is slow to write: " << err;
+  EXPECT_EQ(out.size(), creation_lines + 1);
+  EXPECT_EQ(shell(": | " + rb + " --script /dev/stdin"), 0) << "a pipe whose writer wrote nothing: " << err;
+  EXPECT_EQ(out.size(), creation_lines);
+
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(shell("timeout 20 " + rb + " --script " + fifo.string()), 2);
+  EXPECT_EQ(err, "script:0: cannot read '" + fifo.string() + "': no program writes to this FIFO\n");
+  EXPECT_EQ(shell("{ printf \"dump\\n\"; sleep 0.2; printf \"dump\\n\"; } >" + fifo.string() + " & sleep 0.5; " + rb +
+                  " --script " + fifo.string()),
+            0)
+      << "a FIFO whose writer waits for a reader: " << err;
+  EXPECT_EQ(out.size(), creation_lines + 2);
+}
+
+// Every number of a state line reads back as the value it shows.
+TEST_F(Scenario, StateLineNumbersAreExact) {
+  ASSERT_EQ(run_script("wait 9007199254740991\ndump\n"), 0) << err;
+  EXPECT_NE(out.back().find(R"("clock":9007199254740991,)"), std::string::npos) << out.back();
+  // The pulse adds 0.01 a frame from 0.2: eleven steps do not make 0.31.
+  ASSERT_EQ(run_script("period 251\nframe 30\nperiod 16.6667\nframe 20\ndump\n"), 0) << err;
+  EXPECT_NE(out.back().find(R"("txt_a":0.3100000000000001,)"), std::string::npos) << out.back();
 }
 
 TEST_F(Scenario, TheCatalogueDumpListsEveryRecord) {

@@ -446,9 +446,10 @@ void PrintTo(const Placement& c, std::ostream* os) { *os << c.name; }
 
 class BannerPlacement : public Adverts, public testing::WithParamInterface<Placement> {};
 
-// Centred at the top edge, unrounded; a width that is not a number or
-// negative counts as 0, one wider than the display as the display's width.
-TEST_P(BannerPlacement, CentredAtTheTopAndNeverOffTheDisplay) {
+// Centred at the top edge, unrounded, for every finite width: one wider than
+// the display is cut on both sides. A width that is not finite or is negative
+// counts as 0.
+TEST_P(BannerPlacement, CentredAtTheTopEdge) {
   const Placement& tc = GetParam();
   rig.to_browser();
   rig.platform.display.w = tc.display_w;
@@ -458,8 +459,6 @@ TEST_P(BannerPlacement, CentredAtTheTopAndNeverOffTheDisplay) {
   EXPECT_EQ(ad_calls(), (Names{"banner_width", "banner_move"}));
   const double x = last_banner_x();
   EXPECT_EQ(x, tc.x);
-  EXPECT_GE(x, 0);
-  EXPECT_LE(x, tc.display_w / 2);
   EXPECT_EQ(rig.c->bannerLoaded, 1);
   EXPECT_EQ(rig.c->bannerTimer, 0);
   EXPECT_EQ(browser::banner_x(tc.display_w, tc.banner_w), tc.x);
@@ -470,9 +469,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Placement{"display_800", 800, 320, 240}, Placement{"display_801", 801, 320, 240.5},
                     Placement{"display_1280", 1280, 320, 480}, Placement{"as_wide_as_the_display", 800, 800, 0},
                     Placement{"zero", 800, 0, 400}, Placement{"negative", 800, -320, 400},
-                    Placement{"nan", 800, not_a_number, 400}, Placement{"plus_infinity", 800, infinity, 0},
-                    Placement{"minus_infinity", 800, -infinity, 400}, Placement{"wider_than_the_display", 800, 801, 0},
-                    Placement{"huge", 800, 1e300, 0}, Placement{"largest", 800, std::numeric_limits<double>::max(), 0}),
+                    Placement{"nan", 800, not_a_number, 400}, Placement{"plus_infinity", 800, infinity, 400},
+                    Placement{"minus_infinity", 800, -infinity, 400},
+                    Placement{"wider_than_the_display", 800, 801, -0.5},
+                    Placement{"cut_on_both_sides", 300, 320, -10}, Placement{"huge", 800, 1e300, 400 - 0.5e300},
+                    Placement{"largest", 800, std::numeric_limits<double>::max(),
+                              400 - std::numeric_limits<double>::max() / 2}),
     [](const testing::TestParamInfo<Placement>& p) { return std::string(p.param.name); });
 
 // The notice reads the display's width when it comes, not at creation.

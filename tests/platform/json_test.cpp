@@ -2,19 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
 #include "platform/json.h"
 
 namespace {
 
-TEST(Json, NumbersPrintShortAndWholeNumbersWithoutAPoint) {
+// Every number reads back as the same double: whole numbers in plain digits,
+// others in the shortest text that does it.
+TEST(Json, NumbersReadBackExactly) {
   struct Case {
     double value;
     const char* text;
   };
   for (Case c : {Case{0, "0"}, Case{-0.0, "0"}, Case{1, "1"}, Case{-1, "-1"}, Case{16777215, "16777215"},
-                 Case{0.2 + 0.01, "0.21"}, Case{0.1 + 0.2, "0.3"}, Case{1.0 / 3, "0.3333333333"},
-                 Case{240.5, "240.5"}, Case{4000000, "4000000"}}) {
-    EXPECT_EQ(platform::json_number(c.value), c.text) << c.value;
+                 Case{0.2 + 0.01, "0.21000000000000002"}, Case{0.25, "0.25"}, Case{1.0 / 3, "0.3333333333333333"},
+                 Case{240.5, "240.5"}, Case{4000000, "4000000"}, Case{1e15 + 1, "1000000000000001"},
+                 Case{9007199254740992.0, "9007199254740992"}, Case{9007199254740991.0, "9007199254740991"},
+                 Case{1234567890123.25, "1234567890123.25"}, Case{1e20, "100000000000000000000"},
+                 Case{-1e19, "-10000000000000000000"}, Case{1e300, "1e+300"}, Case{5e-324, "5e-324"}}) {
+    const std::string text = platform::json_number(c.value);
+    EXPECT_EQ(text, c.text) << c.value;
+    EXPECT_EQ(std::strtod(text.c_str(), nullptr), c.value) << text;
+  }
+  for (double v : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(platform::json_number(v), "null");
   }
 }
 

@@ -361,6 +361,44 @@ TEST_F(SettingsFileTest, AHugeFileReadsAsMissingAndIsNeverReplaced) {
   EXPECT_EQ(head, "[data]\nsound=0\n");
 }
 
+// The reader takes at most max_settings_bytes: a write whose text would be
+// longer is refused, so that the next start still reads the setting.
+TEST_F(SettingsFileTest, AWriteTheReaderWouldRefuseIsNotMade) {
+  const std::string head = "[data]\n; ";
+  const std::string text = head + std::string(platform::max_settings_bytes - head.size() - 1, 'c') + "\n";
+  ASSERT_EQ(text.size(), platform::max_settings_bytes);
+  write_file(text);
+  EXPECT_EQ(read_sound(), 1) << "a file of the largest size still reads";
+  EXPECT_FALSE(write_sound(0)) << "with the key added it would pass the bound";
+  EXPECT_EQ(read_file(), text);
+  EXPECT_EQ(read_sound(), 1);
+
+  write_file("[data]\nsound=1\n; " + std::string(platform::max_settings_bytes - 30, 'c') + "\n");
+  EXPECT_TRUE(write_sound(0)) << "a file that stays within the bound is written";
+  EXPECT_EQ(read_sound(), 0);
+}
+
+// A save.ini that its owner made read-only, or that the user may not
+// write, stays as it is, even where the folder would let it be replaced.
+TEST_F(SettingsFileTest, AFileThatMayNotBeWrittenIsKept) {
+  const std::string text = "[data]\nsound=1\n; mine\n";
+  write_file(text);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(write_sound(0)) << "read-only, also for root";
+  EXPECT_EQ(read_file(), text);
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::group_read);
+
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  const int status = as_ordinary_user(dir, [&] {
+    // Another user's file in the user's own folder: readable, not writable.
+    if (::geteuid() != 0 && ::access(path.c_str(), W_OK) == 0) return 2;
+    return SettingsFile(path).write_real("data", "sound", 0) ? 1 : 0;
+  });
+  if (status == 77 || status == 2) GTEST_SKIP() << "cannot act as another user here";
+  EXPECT_EQ(status, 0) << "the write replaced a file the user may not write";
+  EXPECT_EQ(read_file(), text);
+}
+
 // A save.ini that is a link to a plain file is written through, the link
 // kept; a link that leads nowhere or to a folder fails the write and is kept.
 TEST_F(SettingsFileTest, ALinkIsWrittenThroughOrKept) {
@@ -424,6 +462,27 @@ TEST_F(SettingsFileTest, AWriteKilledAtAnyPointLeavesAWholeFile) {
     EXPECT_TRUE(now.sound == 0 || now.sound == 1) << "round " << round;
     ASSERT_EQ(now.others, start.others) << "round " << round;
   }
+  // A write that was killed between naming its file and the rename left it
+  // behind; the next write removes it.
+  ASSERT_TRUE(write_sound(1));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "a file left behind";
+}
+
+// What an earlier write left under its temporary name goes at the next
+// write; the user's own files beside save.ini stay.
+TEST_F(SettingsFileTest, AWriteRemovesWhatAnEarlierOneLeftAndNothingElse) {
+  write_file("[data]\nsound=1\n");
+  const std::vector<std::string> left = {".save.ini.tmp-a1B2c3", ".save.ini.tmp-a1B2c3d4"};
+  const std::vector<std::string> kept = {"save.ini.backup1", ".save.ini.tmp-a1B2c3d", ".save.ini.tmp-a1B2c3d4e",
+                                         ".save.ini.tmp-a1B2c3-4", ".other.ini.tmp-a1B2c3d4", "save.ini.bak"};
+  for (const auto& name : left) std::ofstream(dir / name) << "stray";
+  for (const auto& name : kept) std::ofstream(dir / name) << "mine";
+  fs::create_directory(dir / ".save.ini.tmp-abcdef");  // a folder is not one of ours
+  ASSERT_TRUE(write_sound(0));
+  for (const auto& name : left) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  EXPECT_TRUE(fs::is_directory(dir / ".save.ini.tmp-abcdef"));
+  EXPECT_EQ(read_sound(), 0);
 }
 
 // A full disk fails the write and keeps the old file; the machine must let

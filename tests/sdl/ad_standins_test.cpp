@@ -382,4 +382,38 @@ TEST(WindowDriver, RefusesADriverThatShowsNothingUnlessAskedFor) {
   }
 }
 
+// Dropped files and texts carry a copy of their text that the receiver must
+// free. The window turns them off; one that comes all the same is freed (the
+// sanitizer build's leak check fails this test if it is not).
+TEST(WindowEvents, DroppedFilesAndTextsLeaveNothingBehind) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  auto drop = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.drop.file = SDL_strdup("/home/someone/a file.png");
+    return e;
+  };
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+  // Asked for (as SDL starts): the event arrives, and freeing it is ours.
+  for (const Uint32 type : {SDL_DROPFILE, SDL_DROPTEXT}) {
+    SDL_EventState(type, SDL_ENABLE);
+    SDL_Event sent = drop(type);
+    ASSERT_EQ(SDL_PushEvent(&sent), 1);
+    SDL_Event got{};
+    int polls = 0;
+    while (got.type != type && polls++ < 4) SDL_PollEvent(&got);  // a poll may first end an earlier round
+    ASSERT_EQ(got.type, type);
+    platform::sdl::free_event_data(got);
+    EXPECT_EQ(got.drop.file, nullptr);
+  }
+
+  // Turned off, which SDL reads before it makes a drop event and its copy.
+  platform::sdl::ignore_unasked_events();
+  for (const Uint32 type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE}) {
+    EXPECT_EQ(SDL_EventState(type, SDL_QUERY), SDL_DISABLE) << type;
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 }  // namespace

@@ -77,7 +77,18 @@ TEST(WindowPointer, FollowsMouseAndTouchInCanvasUnits) {
        {finger(SDL_FINGERDOWN, 0.5f, 0.5f, 1), finger(SDL_FINGERDOWN, 0.1f, 0.1f, 2), finger(SDL_FINGERMOTION, 0.2f, 0.2f, 2), finger(SDL_FINGERUP, 0.1f, 0.1f, 2)},
        true, 640, 360},
       {"outside the canvas, in a letterbox bar", {mouse(SDL_MOUSEMOTION, -40, 200)}, false, -40, 200},
-      {"focus lost lets go", {mouse(SDL_MOUSEBUTTONDOWN, 300, 200), frame_end(), focus_lost()}, false, 300, 200},
+      {"focus lost lets go off the canvas", {mouse(SDL_MOUSEBUTTONDOWN, 300, 200), frame_end(), focus_lost()}, false,
+       WindowPointer::lost_x, WindowPointer::lost_y},
+      {"a quick press lost shows held off the canvas", {mouse(SDL_MOUSEBUTTONDOWN, 300, 200), focus_lost()}, true,
+       WindowPointer::lost_x, WindowPointer::lost_y},
+      {"and is gone by the next frame", {mouse(SDL_MOUSEBUTTONDOWN, 300, 200), focus_lost(), frame_end()}, false,
+       WindowPointer::lost_x, WindowPointer::lost_y},
+      {"the late release changes nothing",
+       {mouse(SDL_MOUSEBUTTONDOWN, 300, 200), frame_end(), focus_lost(), mouse(SDL_MOUSEBUTTONUP, 300, 200)}, false,
+       WindowPointer::lost_x, WindowPointer::lost_y},
+      {"focus lost with no press keeps the position", {mouse(SDL_MOUSEMOTION, 300, 200), focus_lost()}, false, 300, 200},
+      {"moving again after a lost press", {mouse(SDL_MOUSEBUTTONDOWN, 300, 200), frame_end(), focus_lost(), mouse(SDL_MOUSEMOTION, 310, 205)},
+       false, 310, 205},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

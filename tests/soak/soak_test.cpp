@@ -399,8 +399,11 @@ class Soak {
     if (app_->calls.interstitial_show - calls.interstitial_show != (shows ? 1 : 0)) r.fail("interstitial shows");
     if (k.bannerLoaded != (banner ? 1 : loaded)) r.fail("bannerLoaded ", k.bannerLoaded);
     if (app_->calls.banner_move - calls.banner_move != (banner ? 1 : 0)) r.fail("banner moves");
-    const double w = p().display.w, x = app_->calls.banner_x;
-    if (banner && !(x >= 0 && x <= w / 2)) r.fail("banner placed at x ", x, " on a display ", w, " wide");
+    // Centred, also when wider than the display; a width that is not finite
+    // or is negative counts as 0.
+    const double w = p().display.w, x = app_->calls.banner_x, bw = p().ads.reported_banner_width;
+    const double expected = w / 2 - (std::isfinite(bw) && bw >= 0 ? bw : 0) / 2;
+    if (banner && x != expected) r.fail("banner placed at x ", x, " on a display ", w, " wide, banner ", bw);
     handler_failure_ = r.what();
   }
 
