@@ -236,6 +236,13 @@ TEST(FontSetDeathTest, LoadAndDrawWithNoFileOpenable) {
           std::fprintf(stderr, "%s\n", what);
           std::_Exit(1);
         };
+        // Made first: the sanitizers' check of a virtual call needs a pipe
+        // (the first time it meets the object's type).
+        platform::DisplayList list;
+        list.set_colour(0xFFFFFF);
+        list.set_alpha(1);
+        list.set_font(platform::font_title);
+        list.draw_text(100, 100, "Search");
         // Every descriptor below the lowest free one is in use, so with the
         // limit there no file, pipe or socket can be opened any more.
         const int lowest_free = open("/dev/null", O_RDONLY);
@@ -253,11 +260,6 @@ TEST(FontSetDeathTest, LoadAndDrawWithNoFileOpenable) {
         }
         platform::sdl::PngRenderer png;
         if (!png.ok()) fail(png.error().c_str());
-        platform::DisplayList list;
-        list.set_colour(0xFFFFFF);
-        list.set_alpha(1);
-        list.set_font(platform::font_title);
-        list.draw_text(100, 100, "Search");
         png.render(list.ops());
         int lit = 0;
         for (int y = 100; y < 140; ++y) {
