@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/image.h"
-#include "platform/services.h"
+#include "platform/sprite_names.h"
 
 namespace assets {
 

@@ -59,8 +59,8 @@
 
 namespace {
 
-using platform::sdl::canvas_height;
-using platform::sdl::canvas_width;
+using platform::canvas_height;
+using platform::canvas_width;
 
 // The window's grounds, as the app paints them under the canvas.
 constexpr SDL_Color bar_ground{0x0E, 0x12, 0x18, 0xFF};

@@ -22,30 +22,14 @@ repeats=${2:-5}
 frames=${3:-300}
 
 [ -x "$program" ] || { echo "no program $program (build with -DRB_BENCH=ON)" >&2; exit 1; }
-command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed (apt-get install xvfb)" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to the fd.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-display=$(head -n1 "$work/display")
-[ -n "$display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-export DISPLAY=":$display"
+# The private X server of the window tests; the library's cleanup ends it
+# and removes $work.
+# shellcheck source=../tests/sdl/xvfb_lib.sh
+source "$(dirname "$0")/../tests/sdl/xvfb_lib.sh"
+need_xvfb
+make_work
+start_xvfb
 
 results="$work/results"
 : >"$results"

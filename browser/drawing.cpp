@@ -59,7 +59,7 @@ void draw_loading(Controller& c, double y, std::string_view caption, double segm
   if (real_eq(dim, 1)) {
     canvas.set_alpha(0.6);
     canvas.set_colour(c.color_black);
-    canvas.fill_rect(0, 0, 1280, 720);
+    canvas.fill_rect(0, 0, platform::canvas_width, platform::canvas_height);
     canvas.set_alpha(1);
   }
   canvas.set_colour(c.color_oBlue);
@@ -77,7 +77,7 @@ void draw_loading(Controller& c, double y, std::string_view caption, double segm
 void draw_start_screen(Controller& c) {
   platform::Canvas& canvas = c.svc.canvas;
   canvas.set_colour(c.color_black);
-  canvas.fill_rect(0, 0, 1280, 720);
+  canvas.fill_rect(0, 0, platform::canvas_width, platform::canvas_height);
   canvas.draw_sprite(platform::Sprite::logo, 0, 640, 160, 1, 1);
   draw_loading(c, 400, "Validating game resources...", 24, c.boot_counter, 0);
   canvas.set_alpha(0.5);

@@ -7,16 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services.h"
+
 namespace browser {
 
 class Controller;
 
-// Fonts by role.
-inline constexpr int font_title = 0;
-inline constexpr int font_loading = 1;
-inline constexpr int font_label = 2;
-inline constexpr int font_body = 3;
-inline constexpr int font_small = 4;
+// Fonts by role, as the service interface names them.
+using platform::font_body;
+using platform::font_label;
+using platform::font_loading;
+using platform::font_small;
+using platform::font_title;
 
 // The front colour of shadowed text; its shadow is always black.
 inline constexpr uint32_t text_white = 0xFFFFFF;

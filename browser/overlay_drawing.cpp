@@ -190,7 +190,7 @@ bool is_station_id(double id) { return id >= 1 && id <= station_count && id == s
 
 void draw_overlay_window(Controller& c) {
   if (!real_eq(c.view_craft, 1)) return;
-  fill(c, c.color_black, 0.6, 0, 0, 1280, 720);
+  fill(c, c.color_black, 0.6, 0, 0, platform::canvas_width, platform::canvas_height);
   fill(c, c.color_window, 0.9, 50, 130, 1230, 700);
   fill(c, c.color_itembg, 0.3, 50, 260, 250, 460);
   draw_item_icon(c, c.active_item, 150, 360);

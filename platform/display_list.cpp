@@ -4,16 +4,6 @@
 
 namespace platform {
 
-std::string_view sprite_name(Sprite sprite) {
-  switch (sprite) {
-    case Sprite::item: return "spr_item";
-    case Sprite::station: return "spr_station";
-    case Sprite::logo: return "spr_Logo";
-    case Sprite::icon_arrow: return "spr_icon_arrow";
-  }
-  return "?";
-}
-
 void draw_shadowed_text(Canvas& canvas, double x, double y, std::string_view text, int font, int halign,
                         uint32_t colour) {
   canvas.set_font(font);

@@ -54,7 +54,7 @@ class ScriptedClock final : public Clock {
 
 class ScriptedDisplay final : public Display {
  public:
-  double w = 1280, h = 720;
+  double w = canvas_width, h = canvas_height;
   double width_px() const override { return w; }
   double height_px() const override { return h; }
 };

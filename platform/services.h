@@ -8,16 +8,28 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sprite_names.h"
+
 namespace platform {
+
+// The canvas the app draws on, in canvas units. The window shows it scaled
+// to fit, the runner's shot at one pixel a unit.
+inline constexpr int canvas_width = 1280;
+inline constexpr int canvas_height = 720;
+
+// The fonts by role, as Canvas::set_font takes them. The window opens each
+// role at its own size; titles are in the bold face.
+inline constexpr int font_title = 0;
+inline constexpr int font_loading = 1;
+inline constexpr int font_label = 2;
+inline constexpr int font_body = 3;
+inline constexpr int font_small = 4;
+inline constexpr int font_count = 5;
 
 // Horizontal alignment of a text about its x.
 enum HAlign : int { halign_left = 0, halign_centre = 1, halign_right = 2 };
 
-// The image strips the app draws from.
-enum class Sprite : int { item = 0, station = 1, logo = 2, icon_arrow = 3 };
-std::string_view sprite_name(Sprite sprite);  // "spr_item", "spr_station", "spr_Logo", "spr_icon_arrow"
-
-// 2D drawing on the 1280 by 720 canvas. The current colour, alpha, font and
+// 2D drawing on the canvas. The current colour, alpha, font and
 // alignment stay in force until set again, also from one frame to the next.
 // Rectangles and texts use the current colour and alpha; images are drawn in
 // their own colours, fully opaque, centred on the point.

@@ -4,8 +4,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
-#include "assets/font_lookup.h"
+#include "platform/sdl/builtin_fonts.h"
 
 namespace platform::sdl {
 
@@ -17,8 +18,7 @@ void report_once(std::atomic<bool>& flag, const char* what) {
   if (!flag.exchange(true)) std::fprintf(stderr, "recipe-browser: %s\n", what);
 }
 
-std::atomic<bool> reported_missing_regular{false};
-std::atomic<bool> reported_missing_bold{false};
+std::atomic<bool> reported_open{false};
 std::atomic<bool> reported_ttf{false};
 
 }  // namespace
@@ -32,19 +32,8 @@ FontSet::FontSet() {
     return;
   }
   ttf_ready_ = true;
-  const assets::FontFiles& found = assets::dejavu_fonts();
-  if (found.regular.empty()) {
-    report_once(reported_missing_regular,
-                "font DejaVu Sans not found; texts are not drawn (install it: apt-get install fonts-dejavu-core)");
-  }
-  std::string bold = found.bold;
-  if (bold.empty() && !found.regular.empty()) {
-    report_once(reported_missing_bold,
-                "font DejaVu Sans Bold not found; titles use the regular face (install it: apt-get install "
-                "fonts-dejavu-core)");
-    bold = found.regular;
-  }
-  files_ = {bold, found.regular, found.regular, found.regular, found.regular};
+  faces_ = {builtin_font_bold, builtin_font_regular, builtin_font_regular, builtin_font_regular,
+            builtin_font_regular};
   open_fonts();
 }
 
@@ -56,14 +45,18 @@ FontSet::~FontSet() {
 void FontSet::open_fonts() {
   if (!ttf_ready_) return;
   for (int i = 0; i < font_count; ++i) {
-    if (files_[i].empty()) continue;
+    if (faces_[i].empty()) continue;
     const int px = std::max(1, static_cast<int>(std::lround(sizes[i] * scale_)));
-    fonts_[i] = TTF_OpenFont(files_[i].c_str(), px);
+    // The memory stays the program's: SDL_ttf reads the face from it and
+    // frees only the reader, also when the open fails.
+    SDL_RWops* reader = SDL_RWFromConstMem(faces_[i].data(), static_cast<int>(faces_[i].size()));
+    fonts_[i] = reader != nullptr ? TTF_OpenFontRW(reader, 1, px) : nullptr;
     if (fonts_[i] == nullptr) {
-      std::string message = "cannot open font " + files_[i] + " (" + TTF_GetError() +
-                            "); its texts are not drawn (reinstall it: apt-get install --reinstall fonts-dejavu-core)";
-      report_once(reported_missing_regular, message.c_str());
-      files_[i].clear();
+      std::string message = i == font_title ? "cannot open the built-in DejaVu Sans Bold ("
+                                            : "cannot open the built-in DejaVu Sans (";
+      message.append(TTF_GetError()).append("); its texts are not drawn");
+      report_once(reported_open, message.c_str());
+      faces_[i] = {};
     }
   }
 }

@@ -1,24 +1,20 @@
 #pragma once
 
-// The five fonts of the app, opened through SDL_ttf at the pixel scale the
-// texts are shown at. A missing font file is reported once on stderr; its
-// texts are then simply not drawn.
+// The five fonts of the app, opened through SDL_ttf from the faces built
+// into the program, at the pixel scale the texts are shown at. A face that
+// will not open is reported once on stderr; its texts are then simply not
+// drawn.
 
 #include <SDL2/SDL_ttf.h>
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <span>
 #include <string_view>
 
-namespace platform::sdl {
+#include "platform/services.h"
 
-inline constexpr int font_count = 5;
-inline constexpr int font_title = 0;    // bold
-inline constexpr int font_loading = 1;
-inline constexpr int font_label = 2;
-inline constexpr int font_body = 3;
-inline constexpr int font_small = 4;
+namespace platform::sdl {
 
 // The height of a font in canvas units; the texts of each role fit the
 // places they are drawn at in this size.
@@ -57,7 +53,7 @@ class FontSet {
   void close_fonts();
 
   bool ttf_ready_ = false;
-  std::array<std::string, font_count> files_{};
+  std::array<std::span<const unsigned char>, font_count> faces_{};
   std::array<TTF_Font*, font_count> fonts_{};
   double scale_ = 1;
   int eighths_ = 8;

@@ -18,9 +18,6 @@
 
 namespace platform::sdl {
 
-inline constexpr int canvas_width = 1280;
-inline constexpr int canvas_height = 720;
-
 class Renderer {
  public:
   // Borrows all three; they must outlive the Renderer.

@@ -42,7 +42,7 @@ int main() {
     w.canvas.clear();
     w.canvas.set_alpha(1);
     w.canvas.set_colour(0x2E7D32);
-    w.canvas.fill_rect(0, 0, platform::sdl::canvas_width, platform::sdl::canvas_height);
+    w.canvas.fill_rect(0, 0, platform::canvas_width, platform::canvas_height);
     w.present();
   }
   return 0;

@@ -1,6 +1,9 @@
-// The font lookup and the data folder.
+// The built-in fonts and the data folder.
 
+#include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,39 +11,60 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "assets/font_lookup.h"
 #include "browser/controller.h"
 #include "browser/drawing.h"
 #include "browser/overlay.h"
 #include "platform/sdl/data_dir.h"
 #include "platform/display_list.h"
+#include "platform/sdl/builtin_fonts.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/png_shot.h"
 #include "platform/scripted.h"
 
 namespace {
 
-std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
-TEST(FontLookup, FindsDejaVuSansInBothWeights) {
-  const assets::FontFiles& files = assets::dejavu_fonts();
-  EXPECT_EQ(file_name(files.regular), "DejaVuSans.ttf");
-  EXPECT_EQ(file_name(files.bold), "DejaVuSans-Bold.ttf");
-  EXPECT_TRUE(std::filesystem::exists(files.regular));
+uint32_t be32(std::span<const unsigned char> b, size_t at) {
+  return static_cast<uint32_t>(b[at]) << 24 | static_cast<uint32_t>(b[at + 1]) << 16 |
+         static_cast<uint32_t>(b[at + 2]) << 8 | b[at + 3];
 }
 
-TEST(FontLookup, AnotherFamilyStandingInIsNotFound) {
-  EXPECT_EQ(assets::find_font_file("No Such Family Qzx", false), "");
-  EXPECT_EQ(assets::find_font_file("No Such Family Qzx", true), "");
+// The faces built into the program are DejaVu Sans in both weights, each
+// whole: its bytes end where the face's last table ends (give or take the
+// padding to four bytes).
+TEST(BuiltInFonts, AreDejaVuSansInBothWeightsAndWhole) {
+  ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+  const struct {
+    std::span<const unsigned char> face;
+    const char* style;
+  } faces[] = {{platform::sdl::builtin_font_regular, "Book"}, {platform::sdl::builtin_font_bold, "Bold"}};
+  for (const auto& f : faces) {
+    ASSERT_GT(f.face.size(), 12u) << f.style;
+    const size_t tables = static_cast<size_t>(f.face[4]) << 8 | f.face[5];
+    ASSERT_LE(12 + 16 * tables, f.face.size()) << f.style;
+    size_t end = 0;
+    for (size_t t = 0; t < tables; ++t) {
+      const size_t record = 12 + 16 * t;
+      end = std::max<size_t>(end, size_t{be32(f.face, record + 8)} + be32(f.face, record + 12));
+    }
+    EXPECT_LE(end, f.face.size()) << f.style;
+    EXPECT_LT(f.face.size(), end + 4) << f.style;
+
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(f.face.data(), static_cast<int>(f.face.size())), 1, 16);
+    ASSERT_NE(font, nullptr) << f.style << ": " << TTF_GetError();
+    EXPECT_STREQ(TTF_FontFaceFamilyName(font), "DejaVu Sans");
+    EXPECT_STREQ(TTF_FontFaceStyleName(font), f.style);
+    TTF_CloseFont(font);
+  }
+  TTF_Quit();
 }
 
 TEST(FontSet, OpensAllFiveAndKeepsScaleInEighths) {
   platform::sdl::FontSet fonts;
-  for (int f = 0; f < platform::sdl::font_count; ++f) EXPECT_TRUE(fonts.available(f)) << f;
+  for (int f = 0; f < platform::font_count; ++f) EXPECT_TRUE(fonts.available(f)) << f;
   EXPECT_FALSE(fonts.available(5));
   EXPECT_FALSE(fonts.available(-1));
   const double w1 = fonts.text_width(0, "Sound: off");
@@ -202,47 +226,47 @@ TEST(DataDir, IsTheAppsFolderUnderTheUsersDataHome) {
 
 }  // namespace
 
-// Without the fonts the app goes on, texts not drawn, and says once what
-// to install. Runs in a fresh process so that the font lookup is not yet
-// made.
-TEST(FontSetDeathTest, MissingFontsAreReportedOnceAndTextsSkipped) {
+// The fonts need no file: in a process that can open none at all, all five
+// load and a text is drawn.
+TEST(FontSetDeathTest, LoadAndDrawWithNoFileOpenable) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("no_fonts_test_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string conf = (dir / "fonts.conf").string();
-  {
-    std::FILE* f = std::fopen(conf.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" , f);
-    std::fputs(dir.c_str(), f);
-    std::fputs("</cachedir></fontconfig>\n", f);
-    std::fclose(f);
-  }
-  const std::string log = (dir / "stderr.txt").string();
   EXPECT_EXIT(
       {
-        setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-        if (std::freopen(log.c_str(), "w", stderr) == nullptr) std::_Exit(3);
-        {
-          platform::sdl::FontSet first;
-          platform::sdl::FontSet second;
-          if (first.available(0) || first.available(4)) std::_Exit(4);
-          platform::sdl::PngRenderer png;
-          platform::DisplayList list;
-          list.draw_text(100, 100, "Search");
-          png.render(list.ops());
-          if (png.pixel(102, 108) != 0 || png.text_renders() != 0) std::_Exit(5);
+        const auto fail = [](const char* what) {
+          std::fprintf(stderr, "%s\n", what);
+          std::_Exit(1);
+        };
+        // Made first: the sanitizers' check of a virtual call needs a pipe
+        // (the first time it meets the object's type).
+        platform::DisplayList list;
+        list.set_colour(0xFFFFFF);
+        list.set_alpha(1);
+        list.set_font(platform::font_title);
+        list.draw_text(100, 100, "Search");
+        // Every descriptor below the lowest free one is in use, so with the
+        // limit there no file, pipe or socket can be opened any more.
+        const int lowest_free = open("/dev/null", O_RDONLY);
+        if (lowest_free < 0) fail("cannot open /dev/null");
+        close(lowest_free);
+        rlimit limit{};
+        if (getrlimit(RLIMIT_NOFILE, &limit) != 0) fail("getrlimit");
+        limit.rlim_cur = static_cast<rlim_t>(lowest_free);
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) fail("setrlimit");
+        if (open("/dev/null", O_RDONLY) >= 0) fail("a file still opens");
+
+        platform::sdl::FontSet fonts;
+        for (int f = 0; f < platform::font_count; ++f) {
+          if (!fonts.available(f)) fail("a font did not load");
         }
-        std::fflush(stderr);
-        std::ifstream in(log);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        size_t count = 0;
-        for (size_t at = text.find("fonts-dejavu-core"); at != std::string::npos;
-             at = text.find("fonts-dejavu-core", at + 1))
-          ++count;
-        std::_Exit(count == 1 && text.find("DejaVu Sans not found") != std::string::npos ? 0 : 6);
+        platform::sdl::PngRenderer png;
+        if (!png.ok()) fail(png.error().c_str());
+        png.render(list.ops());
+        int lit = 0;
+        for (int y = 100; y < 140; ++y) {
+          for (int x = 100; x < 220; ++x) lit += png.pixel(x, y) != 0;
+        }
+        if (png.text_renders() != 1 || lit < 100) fail("the text was not drawn");
+        std::_Exit(0);
       },
       testing::ExitedWithCode(0), "");
-  std::filesystem::remove_all(dir);
 }

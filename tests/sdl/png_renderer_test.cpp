@@ -198,7 +198,7 @@ TEST_F(PngRender, FramesOutsideAStripDrawNothing) {
 }
 
 TEST_F(PngRender, TextsHangFromTheirTopAndAlignOnTheirX) {
-  for (int font = 0; font < platform::sdl::font_count; ++font) {
+  for (int font = 0; font < platform::font_count; ++font) {
     for (int halign = 0; halign <= 2; ++halign) {
       SCOPED_TRACE("font " + std::to_string(font) + " halign " + std::to_string(halign));
       list.clear();

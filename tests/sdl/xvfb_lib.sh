@@ -1,11 +1,12 @@
-# Helpers for the window tests, sourced by them (bash): a private Xvfb server
+# Helpers for the window tests, sourced by them (bash), and by
+# bench/window_cost.sh for its server: a private Xvfb server
 # whose framebuffer is read back through xwd-pixel, the program under test
 # started on it, and waits on what its window shows. The sourcing script sets
 # `xwd_pixel` (the helper program); `work` (a scratch folder), `app_pid` and
 # `window` (its X window id) are set here.
 #
-#   need_tools                      exits 77 (skipped) when Xvfb is not
-#                                   installed, 1 when xdotool is missing
+#   need_xvfb                       exits 77 (skipped) when Xvfb is not installed
+#   need_tools                      the same, and exits 1 when xdotool is missing
 #   make_work                       makes $work, and a trap that ends the
 #                                   program and the server and removes it
 #   fail MESSAGE                    says MESSAGE and the program's stderr, exits 1
@@ -48,11 +49,14 @@
 # A screenshot for the eye: `import -display $DISPLAY -window root shot.png`
 # (ImageMagick), or `xwd -root -display $DISPLAY > shot.xwd`.
 
-need_tools() {
+need_xvfb() {
   if ! command -v Xvfb >/dev/null 2>&1; then
     echo "Xvfb is not installed (apt-get install xvfb); skipping" >&2
     exit 77
   fi
+}
+need_tools() {
+  need_xvfb
   command -v xdotool >/dev/null 2>&1 || { echo "xdotool is missing (apt-get install xdotool)" >&2; exit 1; }
 }
 
