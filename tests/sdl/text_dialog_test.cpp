@@ -36,12 +36,23 @@ std::vector<SDL_Event> join(std::vector<SDL_Event> a, const std::vector<SDL_Even
   return a;
 }
 
-SDL_Event key_event(SDL_Keycode key) {
+SDL_Event key_event(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.keysym.sym = key;
+  e.key.keysym.mod = mod;
+  e.key.repeat = repeat;
   return e;
 }
+
+const SDL_Event left = key_event(SDLK_LEFT);
+const SDL_Event right = key_event(SDLK_RIGHT);
+const SDL_Event home = key_event(SDLK_HOME);
+const SDL_Event end = key_event(SDLK_END);
+const SDL_Event backspace = key_event(SDLK_BACKSPACE);
+const SDL_Event del = key_event(SDLK_DELETE);
+const SDL_Event select_all = key_event(SDLK_a, KMOD_LCTRL);
+const SDL_Event paste = key_event(SDLK_v, KMOD_RCTRL);
 
 SDL_Event mouse_event(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
@@ -67,10 +78,16 @@ const SDL_Event ok_up = mouse_event(SDL_MOUSEBUTTONUP, 620, 430);
 const SDL_Event cancel_down = mouse_event(SDL_MOUSEBUTTONDOWN, 840, 430);
 const SDL_Event cancel_up = mouse_event(SDL_MOUSEBUTTONUP, 840, 430);
 
+// The dialog with the fonts and a clipboard of its own.
 class Dialog : public testing::Test {
  protected:
   platform::sdl::FontSet fonts;
-  TextEntryDialog dialog{&fonts};
+  std::string clipboard;
+  int clipboard_reads = 0;
+  TextEntryDialog dialog{&fonts, [this] {
+                           ++clipboard_reads;
+                           return clipboard;
+                         }};
 };
 
 struct EditCase {
@@ -85,12 +102,13 @@ struct EditCase {
 TEST_F(Dialog, EditsAndAnswers) {
   const std::string long_text(70, 'a');
   const EditCase cases[] = {
-      {"typed after the default, Enter", "iron", {text_event(" bar"), key_event(SDLK_RETURN)}, true, true, "iron bar"},
+      {"typed after the default, Enter", "iron", {end, text_event(" bar"), key_event(SDLK_RETURN)}, true, true, "iron bar"},
+      {"typing replaces the default", "iron", {text_event("bar"), key_event(SDLK_RETURN)}, true, true, "bar"},
       {"keypad Enter", "", {text_event("x"), key_event(SDLK_KP_ENTER)}, true, true, "x"},
       {"default confirmed unchanged", "Wood", {key_event(SDLK_RETURN)}, true, true, "Wood"},
       {"backspace past the start", "ab", {key_event(SDLK_BACKSPACE), key_event(SDLK_BACKSPACE), key_event(SDLK_BACKSPACE), key_event(SDLK_RETURN)}, true, true, ""},
       {"backspace takes a whole character", "", {text_event("z\xC3\xA9"), key_event(SDLK_BACKSPACE), key_event(SDLK_RETURN)}, true, true, "z"},
-      {"control and malformed bytes dropped", "a\tb\n", {text_event("\x7F" "c\xFF\xC3"), key_event(SDLK_RETURN)}, true, true, "abc"},
+      {"control and malformed bytes dropped", "a\tb\n", {end, text_event("\x7F" "c\xFF\xC3"), key_event(SDLK_RETURN)}, true, true, "abc"},
       {"letters beyond the font dropped", "", {text_event("a\xE4\xB8\xAD" "b"), key_event(SDLK_RETURN)}, true, true, "ab"},
       {"typing stops at the limit", "", join(typed(long_text), {text_event("b"), key_event(SDLK_RETURN)}), true, true, std::string(64, 'a')},
       {"long default cut to the limit", long_text, {key_event(SDLK_RETURN)}, true, true, std::string(64, 'a')},
@@ -119,6 +137,92 @@ TEST_F(Dialog, EditsAndAnswers) {
     EXPECT_EQ(answers[0].status, c.status);
     EXPECT_EQ(answers[0].result, c.result);
   }
+}
+
+// A run of keys from the opening text, and the text, caret and selection it
+// leaves (byte offsets).
+struct KeyCase {
+  const char* name;
+  std::string default_text;
+  std::vector<SDL_Event> events;
+  std::string text;
+  size_t caret;
+  size_t selection_begin, selection_end;  // equal to the caret when none
+  std::string clipboard = "";
+};
+
+TEST_F(Dialog, EditingKeys) {
+  const std::string a63(63, 'a');
+  // "a", e-acute (2 bytes), "b", the euro sign (3 bytes): ends at 0 1 3 4 7.
+  const std::string mixed = "a\xC3\xA9" "b\xE2\x82\xAC";
+  const KeyCase cases[] = {
+      {"the opening text is selected", "iron", {}, "iron", 4, 0, 4},
+      {"typing replaces the selection", "iron", {text_event("x")}, "x", 1, 1, 1},
+      {"Left drops the selection at its start", "iron", {left}, "iron", 0, 0, 0},
+      {"Right drops the selection at its end", "iron", {right}, "iron", 4, 4, 4},
+      {"Home and End drop the selection", "iron", {end, select_all, home}, "iron", 0, 0, 0},
+      {"typed at Home", "iron", {home, text_event("x")}, "xiron", 1, 1, 1},
+      {"typed in the middle", "iron", {end, left, left, text_event("-")}, "ir-on", 3, 3, 3},
+      {"Backspace before the caret", "iron", {end, left, backspace}, "irn", 2, 2, 2},
+      {"Delete after the caret", "iron", {home, right, del}, "ion", 1, 1, 1},
+      {"Backspace at the start", "iron", {home, backspace}, "iron", 0, 0, 0},
+      {"Delete at the end", "iron", {end, del}, "iron", 4, 4, 4},
+      {"Left and Right stop at the ends", "iron", {home, left, end, right, right}, "iron", 4, 4, 4},
+      {"Backspace removes the selection", "iron", {backspace}, "", 0, 0, 0},
+      {"Delete removes the selection", "iron", {del}, "", 0, 0, 0},
+      {"Ctrl+A selects all again", "iron", {home, right, select_all}, "iron", 4, 0, 4},
+      {"A without Ctrl only types", "iron", {end, key_event(SDLK_a), text_event("a")}, "irona", 5, 5, 5},
+      {"held keys repeat", "iron", {end, key_event(SDLK_LEFT, KMOD_NONE, 1), key_event(SDLK_BACKSPACE, KMOD_NONE, 1)}, "irn", 2, 2, 2},
+      {"Shift+Left moves without selecting", "iron", {end, key_event(SDLK_LEFT, KMOD_LSHIFT)}, "iron", 3, 3, 3},
+      {"Left steps over whole characters", mixed, {end, left, left, left}, mixed, 1, 1, 1},
+      {"Right steps over whole characters", mixed, {home, right, right, right}, mixed, 4, 4, 4},
+      {"Backspace takes the whole character before", mixed, {end, backspace, left, backspace}, "ab", 1, 1, 1},
+      {"Delete takes the whole character after", mixed, {home, right, del, right, del}, "ab", 2, 2, 2},
+      {"typed in the middle stops at the limit", a63, {home, right, text_event("xyz")}, "ax" + a63.substr(1), 2, 2, 2},
+      {"typing over a full selection", std::string(64, 'a'), {text_event("b")}, "b", 1, 1, 1},
+      {"refused text leaves the selection", "iron", {text_event("\x01\xFF"), text_event("\xE4\xB8\xAD")}, "iron", 4, 0, 4},
+      {"Ctrl+V pastes at the caret", "iron", {home, right, paste}, "iwood bar ron", 10, 10, 10, "wood bar "},
+      {"a paste replaces the selection", "iron", {paste}, "wood", 4, 4, 4, "wood"},
+      {"a paste is cut to the limit by whole characters", a63, {end, paste}, a63 + "\xC3\xA9", 65, 65, 65, "\xC3\xA9\xE2\x82\xAC"},
+      {"malformed bytes and controls of a paste dropped", "", {paste}, "abcd", 4, 4, 4, "a\xFF" "b\xC3" "c\xED\xA0\x80\n" "d"},
+      {"an empty clipboard leaves the selection", "iron", {paste}, "iron", 4, 0, 4, ""},
+      {"V without Ctrl does not paste", "iron", {end, key_event(SDLK_v)}, "iron", 4, 4, 4, "wood"},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    clipboard = c.clipboard;
+    dialog.open("Enter item's name", c.default_text);
+    for (const SDL_Event& e : c.events) EXPECT_TRUE(dialog.handle_event(e));
+    EXPECT_EQ(dialog.text(), c.text);
+    EXPECT_EQ(dialog.caret(), c.caret);
+    EXPECT_EQ(dialog.selection_begin(), c.selection_begin);
+    EXPECT_EQ(dialog.selection_end(), c.selection_end);
+    dialog.handle_event(key_event(SDLK_RETURN));
+    const std::vector<DialogAnswer> answers = dialog.take_answers();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].result, c.text);
+  }
+}
+
+TEST_F(Dialog, TheClipboardIsReadOnlyByCtrlVWhileOpen) {
+  clipboard = "x";
+  dialog.paste();
+  EXPECT_EQ(clipboard_reads, 0) << "closed";
+  dialog.open("Enter item's name", "");
+  for (const SDL_Event& e : {key_event(SDLK_v), text_event("v"), key_event(SDLK_a, KMOD_CTRL)}) dialog.handle_event(e);
+  EXPECT_EQ(clipboard_reads, 0);
+  dialog.handle_event(paste);
+  EXPECT_EQ(clipboard_reads, 1);
+  EXPECT_EQ(dialog.text(), "x") << "the paste replaced the typed v, selected by Ctrl+A";
+}
+
+// The real clipboard, on SDL's display-less video driver.
+TEST(SystemClipboard, ReadsWhatWasPutThere) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(SDL_SetClipboardText("caf\xC3\xA9 au lait"), 0) << SDL_GetError();
+  EXPECT_EQ(platform::sdl::read_system_clipboard(), "caf\xC3\xA9 au lait");
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(Dialog, RequestIdsCountUpAndANewRequestReplacesAnOpenOne) {
