@@ -22,6 +22,7 @@ constexpr double text_top = 300;
 constexpr double text_room = 576;  // inside the field, from text_left
 constexpr double line_top = 298;   // the caret's and the selection's height
 constexpr double line_bottom = 328;
+constexpr double caret_width = 1;
 
 void shadowed_text(Canvas& canvas, double x, double y, std::string_view text, int font, int halign) {
   draw_shadowed_text(canvas, x, y, text, font, halign, colour_white);
@@ -374,7 +375,7 @@ void TextEntryDialog::draw(Canvas& canvas, uint64_t millis) const {
   if (!view.shown.empty()) shadowed_text(canvas, text_left, text_top, view.shown, font_label, halign_left);
   if ((millis / 500) % 2 == 0) {
     canvas.set_colour(colour_white);
-    canvas.fill_rect(view.caret_x, line_top, view.caret_x + 2, line_bottom);
+    canvas.fill_rect(view.caret_x - 1, line_top, view.caret_x + caret_width - 1, line_bottom);
   }
   const bool ok_down = armed_ == Armed::ok && hover_armed_;
   const bool cancel_down = armed_ == Armed::cancel && hover_armed_;

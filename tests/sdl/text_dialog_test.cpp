@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -278,6 +279,127 @@ TEST_F(Dialog, DrawsPromptTextAndButtonsAndKeepsALongTextInItsField) {
   EXPECT_EQ(field.text.substr(field.text.size() - 3), "END") << "the end of the text, where the caret is, shows";
   const auto box = TextEntryDialog::field_box;
   EXPECT_LE(field.x + fonts.text_width(field.font, field.text), box.x2 - 8);
+}
+
+// What the dialog draws in its text field: the selection's highlight, the
+// text and the caret's bar, with the order they come in.
+struct Field {
+  std::optional<platform::RectOp> selection, caret;
+  std::optional<platform::TextOp> text;
+  bool highlight_first = false;  // the highlight comes before the text
+};
+
+Field field_ops(const platform::DisplayList& list) {
+  Field f;
+  for (const platform::DrawOp& op : list.ops()) {
+    if (const auto* r = std::get_if<platform::RectOp>(&op); r != nullptr && r->y1 == 298 && r->y2 == 328) {
+      (r->colour == 0xFFFFFF ? f.caret : f.selection) = *r;
+      if (r->colour != 0xFFFFFF) f.highlight_first = !f.text.has_value();
+    }
+    if (const auto* t = std::get_if<platform::TextOp>(&op); t != nullptr && t->y == 300 && t->colour == 0xFFFFFF)
+      f.text = *t;
+  }
+  return f;
+}
+
+TEST_F(Dialog, DrawsTheSelectionBehindTheTextAndTheCaretAtItsPlace) {
+  platform::DisplayList list;
+  const auto draw = [&](uint64_t millis) {
+    list.clear();
+    dialog.draw(list, millis);
+    return field_ops(list);
+  };
+  const double text_x = TextEntryDialog::field_box.x1 + 12;
+  dialog.open("Enter item's name", "iron bar");
+  Field f = draw(0);
+  ASSERT_TRUE(f.selection && f.caret && f.text);
+  EXPECT_TRUE(f.highlight_first);
+  EXPECT_EQ(f.text->x, text_x);
+  EXPECT_EQ(f.selection->x1, text_x);
+  EXPECT_EQ(f.selection->x2, text_x + fonts.text_width(f.text->font, "iron bar"));
+  EXPECT_NEAR(f.caret->x2, f.selection->x2, 1) << "at the selection's end";
+  EXPECT_LE(f.caret->x2 - f.caret->x1, 2) << "a thin bar";
+
+  for (const SDL_Event& e : {home, right, right}) dialog.handle_event(e);
+  f = draw(0);
+  EXPECT_FALSE(f.selection);
+  ASSERT_TRUE(f.caret);
+  EXPECT_NEAR((f.caret->x1 + f.caret->x2) / 2, text_x + fonts.text_width(f.text->font, "ir"), 1) << "between r and o";
+  EXPECT_FALSE(draw(500).caret) << "the caret blinks";
+  EXPECT_TRUE(draw(1000).caret);
+}
+
+// A text too long for the field, walked through by the caret: the field
+// shows a part of it with ".." for what is hidden, the caret's place always
+// among what shows, and the view moves only when the caret would leave it.
+TEST_F(Dialog, ALongTextScrollsToKeepTheCaretInTheField) {
+  const std::string text = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  const double text_x = TextEntryDialog::field_box.x1 + 12;
+  const double right_edge = TextEntryDialog::field_box.x2 - 8;
+  platform::DisplayList list;
+  dialog.open("Enter item's name", text);
+  ASSERT_EQ(dialog.text(), text);
+  const auto check = [&](const std::string& step) {
+    SCOPED_TRACE(step + " at caret " + std::to_string(dialog.caret()));
+    const std::string& now = dialog.text();
+    list.clear();
+    dialog.draw(list, 0);
+    const Field f = field_ops(list);
+    if (!f.text || !f.caret) {
+      ADD_FAILURE() << "no text or no caret";
+      return std::string();
+    }
+    const std::string& shown = f.text->text;
+    EXPECT_LE(text_x + fonts.text_width(f.text->font, shown), right_edge);
+    const bool lead = shown.starts_with("..");
+    const bool trail = shown.size() > 2 && shown.ends_with("..");
+    const std::string core = shown.substr(lead ? 2 : 0, shown.size() - (lead ? 2 : 0) - (trail ? 2 : 0));
+    const size_t start = now.find(core);
+    EXPECT_NE(start, std::string::npos);
+    EXPECT_EQ(lead, start > 0);
+    EXPECT_EQ(trail, start + core.size() < now.size());
+    EXPECT_LE(start, dialog.caret());
+    EXPECT_LE(dialog.caret(), start + core.size());
+    const std::string before = (lead ? ".." : "") + now.substr(start, dialog.caret() - start);
+    EXPECT_NEAR((f.caret->x1 + f.caret->x2) / 2, text_x + fonts.text_width(f.text->font, before), 1);
+    return shown;
+  };
+  const std::string at_end = check("opened");
+  EXPECT_TRUE(at_end.starts_with("..") && at_end.ends_with("789"));
+  dialog.handle_event(end);
+  dialog.handle_event(left);
+  EXPECT_EQ(check("one Left"), at_end) << "the caret is still in view";
+  while (dialog.caret() > 0) {
+    dialog.handle_event(left);
+    check("Left");
+  }
+  const std::string at_home = check("home");
+  EXPECT_TRUE(at_home.starts_with("abc") && at_home.ends_with(".."));
+  dialog.handle_event(right);
+  EXPECT_EQ(check("one Right"), at_home);
+  while (dialog.caret() < text.size()) {
+    dialog.handle_event(right);
+    check("Right");
+  }
+  EXPECT_EQ(check("end"), at_end);
+
+  // Selected, the highlight runs over the ".." of the hidden part too.
+  dialog.handle_event(select_all);
+  list.clear();
+  dialog.draw(list, 0);
+  const Field f = field_ops(list);
+  ASSERT_TRUE(f.selection && f.text);
+  EXPECT_EQ(f.selection->x1, text_x);
+  EXPECT_EQ(f.selection->x2, text_x + fonts.text_width(f.text->font, f.text->text));
+
+  // Deleting from the end brings the hidden start back into view as soon as
+  // the whole text fits.
+  dialog.handle_event(end);
+  while (fonts.text_width(f.text->font, dialog.text()) > right_edge - text_x - 4) {
+    dialog.handle_event(backspace);
+    check("Backspace");
+  }
+  EXPECT_EQ(check("all fits"), dialog.text());
 }
 
 }  // namespace
