@@ -375,7 +375,7 @@ void TextEntryDialog::draw(Canvas& canvas, uint64_t millis) const {
   if (!view.shown.empty()) shadowed_text(canvas, text_left, text_top, view.shown, font_label, halign_left);
   if ((millis / 500) % 2 == 0) {
     canvas.set_colour(colour_white);
-    canvas.fill_rect(view.caret_x - 1, line_top, view.caret_x + caret_width - 1, line_bottom);
+    canvas.fill_rect(view.caret_x - caret_width, line_top, view.caret_x, line_bottom);  // just before the boundary
   }
   const bool ok_down = armed_ == Armed::ok && hover_armed_;
   const bool cancel_down = armed_ == Armed::cancel && hover_armed_;
