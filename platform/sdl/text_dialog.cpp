@@ -343,8 +343,20 @@ void TextEntryDialog::scroll_to_caret() {
 }
 
 TextEntryDialog::FieldView TextEntryDialog::field_view() const {
+  // The field ends at the last character boundary after the caret that
+  // still fits, found by halving (the text grows wider with each character).
   size_t end = text_.size();
-  while (end > caret_ && !fits(view_start_, end)) end = previous_boundary(end);
+  if (!fits(view_start_, end)) {
+    size_t low = caret_;  // fits: scroll_to_caret keeps it so
+    size_t high = end;    // does not fit
+    while (next_boundary(low) < high) {
+      size_t mid = low + (high - low) / 2;
+      while (mid > low && continuation(text_[mid])) --mid;
+      if (mid == low) mid = next_boundary(low);
+      (fits(view_start_, mid) ? low : high) = mid;
+    }
+    end = low;
+  }
   const std::string lead = view_start_ > 0 ? ".." : "";
   FieldView view;
   view.shown = lead + text_.substr(view_start_, end - view_start_) + (end < text_.size() ? ".." : "");

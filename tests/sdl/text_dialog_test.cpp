@@ -360,6 +360,11 @@ TEST_F(Dialog, ALongTextScrollsToKeepTheCaretInTheField) {
     EXPECT_EQ(trail, start + core.size() < now.size());
     EXPECT_LE(start, dialog.caret());
     EXPECT_LE(dialog.caret(), start + core.size());
+    if (trail) {  // cut where one more character would not fit (the room ends 12 units inside the field)
+      const size_t more = start + core.size() + 1;
+      const std::string longer = (lead ? ".." : "") + now.substr(start, more - start) + (more < now.size() ? ".." : "");
+      EXPECT_GT(text_x + fonts.text_width(f.text->font, longer), TextEntryDialog::field_box.x2 - 12);
+    }
     const std::string before = (lead ? ".." : "") + now.substr(start, dialog.caret() - start);
     EXPECT_NEAR((f.caret->x1 + f.caret->x2) / 2, text_x + fonts.text_width(f.text->font, before), 1);
     return shown;
