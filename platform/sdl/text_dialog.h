@@ -72,7 +72,8 @@ class TextEntryDialog final : public TextDialog {
   size_t selection_end() const { return std::max(caret_, anchor_); }
 
   // Editing; each does nothing while the dialog is closed. A selection is
-  // replaced by what is inserted and removed by Backspace and Delete.
+  // replaced by what is inserted (kept as it is when nothing of that is
+  // accepted) and removed by Backspace and Delete.
   void insert(std::string_view utf8);  // at the caret: what the font can show, up to max_length
   void paste();                        // inserts the clipboard's text
   void backspace();                    // removes the character before the caret
