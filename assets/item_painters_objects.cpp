@@ -1,0 +1,470 @@
+// Painters of the building, furniture and other icons.
+
+#include <cmath>
+
+#include "assets/item_painters.h"
+
+namespace assets::item_paint {
+
+using namespace pixel;
+
+// Building
+
+Pt paint_block(Grid& g) {
+  g.rect(5, 5, 26, 26, primary);
+  g.dot(9, 9, secondary);
+  g.dot(20, 8, secondary);
+  g.dot(13, 14, secondary);
+  g.dot(22, 18, secondary);
+  g.dot(8, 21, secondary);
+  g.dot(16, 23, secondary);
+  return {15, 15};
+}
+
+Pt paint_brick(Grid& g) {
+  g.rect(4, 6, 27, 25, primary);
+  g.line(4, 12, 27, 12, secondary, Shade::base);
+  g.line(4, 19, 27, 19, secondary, Shade::base);
+  g.line(12, 6, 12, 11, secondary, Shade::base);
+  g.line(21, 6, 21, 11, secondary, Shade::base);
+  g.line(8, 13, 8, 18, secondary, Shade::base);
+  g.line(17, 13, 17, 18, secondary, Shade::base);
+  g.line(25, 13, 25, 18, secondary, Shade::base);
+  g.line(12, 20, 12, 25, secondary, Shade::base);
+  g.line(21, 20, 21, 25, secondary, Shade::base);
+  return {7, 8};
+}
+
+Pt paint_wall(Grid& g) {
+  g.rect(4, 4, 27, 27, primary, Shade::shadow);
+  g.rect(6, 6, 14, 14, primary);
+  g.rect(17, 6, 25, 14, primary);
+  g.rect(6, 17, 14, 25, primary);
+  g.rect(17, 17, 25, 25, primary);
+  g.dot(4, 4, secondary, Shade::base);
+  g.dot(27, 4, secondary, Shade::base);
+  g.dot(4, 27, secondary, Shade::base);
+  g.dot(27, 27, secondary, Shade::base);
+  return {15, 15};
+}
+
+Pt paint_platform(Grid& g) {
+  g.rect(5, 15, 7, 23, secondary);
+  g.rect(24, 15, 26, 23, secondary);
+  g.rect(2, 10, 29, 14, primary);
+  g.line(9, 12, 14, 12, primary, Shade::shadow);
+  return {15, 12};
+}
+
+Pt paint_glass(Grid& g) {
+  g.rect(5, 4, 26, 27, secondary);
+  g.rect(7, 6, 24, 25, primary, Shade::base);
+  g.line(10, 12, 15, 7, white, Shade::base);
+  g.line(10, 16, 19, 7, white, Shade::base);
+  return {15, 26};
+}
+
+// Furniture
+
+Pt paint_chair(Grid& g) {
+  g.rect(8, 3, 11, 28, primary);
+  g.rect(8, 15, 23, 18, primary);
+  g.rect(20, 18, 23, 28, primary);
+  g.rect(12, 13, 23, 14, secondary);
+  g.rect(8, 6, 11, 7, secondary);
+  return {9, 10};
+}
+
+Pt paint_table(Grid& g) {
+  g.rect(3, 9, 28, 12, primary);
+  g.rect(5, 13, 7, 27, primary);
+  g.rect(24, 13, 26, 27, primary);
+  g.rect(5, 13, 26, 14, secondary);
+  return {15, 10};
+}
+
+Pt paint_bed(Grid& g) {
+  g.rect(3, 8, 7, 27, primary);
+  g.rect(25, 15, 28, 27, primary);
+  g.rect(7, 17, 25, 23, secondary);
+  g.ellipse(11, 15, 3, 2, white);
+  g.rect(8, 23, 25, 24, primary);
+  return {4, 11};
+}
+
+Pt paint_door(Grid& g) {
+  g.rect(8, 2, 24, 29, primary);
+  g.rect(11, 5, 21, 13, primary, Shade::shadow);
+  g.rect(11, 17, 21, 26, primary, Shade::shadow);
+  g.rect(8, 6, 9, 8, secondary, Shade::base);
+  g.rect(8, 22, 9, 24, secondary, Shade::base);
+  g.disc(21, 15, 1.2, secondary);
+  return {20, 15};
+}
+
+Pt paint_chest(Grid& g) {
+  g.rect(4, 13, 27, 27, primary);
+  g.ellipse(15.5, 13, 11.5, 6, primary);
+  g.rect(4, 13, 27, 14, secondary);
+  g.recolour(8, 1, 10, 27, secondary);
+  g.recolour(21, 1, 23, 27, secondary);
+  g.rect(14, 12, 17, 16, gold);
+  return {15, 14};
+}
+
+Pt paint_barrel(Grid& g) {
+  g.ellipse(16, 16, 10, 13, primary);
+  g.rect(1, 1, 30, 3, none);
+  g.rect(1, 29, 30, 30, none);
+  g.recolour(1, 7, 30, 8, secondary);
+  g.recolour(1, 23, 30, 24, secondary);
+  g.line(11, 5, 11, 27, primary, Shade::shadow);
+  g.line(21, 5, 21, 27, primary, Shade::shadow);
+  return {15, 16};
+}
+
+Pt paint_lamp(Grid& g) {
+  g.rect(15, 14, 16, 25, secondary);
+  g.rect(10, 25, 21, 28, secondary);
+  g.poly({{10, 4}, {21, 4}, {26, 14}, {5, 14}}, primary);
+  g.rect(12, 15, 19, 15, flame, Shade::light);
+  return {15, 26};
+}
+
+Pt paint_torch(Grid& g) {
+  g.poly({{14, 14}, {18, 14}, {17, 29}, {15, 29}}, wood);
+  g.poly({{16, 2}, {21, 8}, {20, 13}, {12, 13}, {11, 8}}, primary);
+  g.ellipse(16, 10, 2, 2.6, primary, Shade::highlight);
+  g.rect(13, 13, 19, 16, secondary);
+  return {16, 15};
+}
+
+Pt paint_candle(Grid& g) {
+  g.rect(12, 12, 19, 26, primary);
+  g.ellipse(15.5, 27, 9, 2, secondary);
+  g.ellipse(15.5, 7, 2.2, 4, flame);
+  g.dot(15, 10, flame, Shade::highlight);
+  g.dot(16, 11, dark, Shade::base);
+  return {15, 27};
+}
+
+Pt paint_bookcase(Grid& g) {
+  g.rect(4, 3, 27, 28, primary);
+  g.rect(6, 5, 25, 12, dark, Shade::base);
+  g.rect(6, 15, 25, 25, dark, Shade::base);
+  g.rect(7, 6, 9, 12, secondary);
+  g.rect(10, 7, 12, 12, red);
+  g.rect(13, 6, 14, 12, water);
+  g.rect(17, 8, 19, 12, leaf);
+  g.rect(20, 6, 22, 12, secondary);
+  g.rect(7, 17, 9, 25, paper);
+  g.rect(10, 16, 12, 25, secondary);
+  g.rect(15, 18, 17, 25, red);
+  g.rect(18, 17, 20, 25, leaf);
+  g.rect(21, 16, 23, 25, water);
+  return {11, 20};
+}
+
+Pt paint_clock(Grid& g) {
+  g.disc(16, 16, 12, primary);
+  g.disc(16, 16, 9, paper);
+  g.line(16, 16, 16, 9, dark, Shade::base);
+  g.line(16, 16, 21, 16, dark, Shade::base);
+  g.dot(16, 4, secondary);
+  g.dot(28, 16, secondary);
+  g.dot(16, 28, secondary);
+  g.dot(4, 16, secondary);
+  return {15, 20};
+}
+
+Pt paint_banner(Grid& g) {
+  g.thick(3, 3, 28, 3, 2, wood);
+  g.poly({{7, 5}, {24, 5}, {24, 28}, {16, 23}, {7, 28}}, primary);
+  g.disc(16, 13, 3.6, secondary);
+  return {15, 13};
+}
+
+Pt paint_statue(Grid& g) {
+  g.rect(8, 24, 23, 29, secondary);
+  g.disc(16, 6, 3, primary);
+  g.poly({{12, 10}, {20, 10}, {21, 23}, {11, 23}}, primary);
+  g.thick(20, 11, 24, 5, 2, primary);
+  return {15, 26};
+}
+
+Pt paint_painting(Grid& g) {
+  g.rect(6, 8, 25, 23, primary);
+  g.ellipse(12, 24, 9, 6, leaf);
+  g.disc(21, 12, 2.5, white, Shade::base);
+  g.rect(3, 5, 28, 7, secondary);
+  g.rect(3, 24, 28, 26, secondary);
+  g.rect(3, 5, 5, 26, secondary);
+  g.rect(26, 5, 28, 26, secondary);
+  return {15, 6};
+}
+
+Pt paint_bench(Grid& g) {
+  g.rect(4, 9, 6, 14, secondary);
+  g.rect(25, 9, 27, 14, secondary);
+  g.rect(2, 5, 29, 8, primary);
+  g.rect(2, 14, 29, 17, primary);
+  g.rect(4, 18, 6, 27, primary);
+  g.rect(25, 18, 27, 27, primary);
+  return {15, 6};
+}
+
+Pt paint_piano(Grid& g) {
+  g.rect(4, 5, 27, 26, primary);
+  g.rect(3, 3, 28, 5, secondary);
+  g.rect(6, 15, 25, 19, white);
+  for (int x = 7; x <= 24; x += 3) g.rect(x, 15, x, 16, dark, Shade::base);
+  g.rect(5, 26, 7, 29, secondary);
+  g.rect(24, 26, 26, 29, secondary);
+  return {15, 10};
+}
+
+Pt paint_sink(Grid& g) {
+  g.rect(14, 6, 17, 13, secondary);
+  g.rect(17, 6, 21, 8, secondary);
+  g.poly({{4, 14}, {27, 14}, {23, 23}, {8, 23}}, primary);
+  g.rect(13, 23, 18, 29, primary);
+  g.rect(7, 14, 24, 15, water, Shade::base);
+  return {15, 9};
+}
+
+Pt paint_bathtub(Grid& g) {
+  g.rect(23, 6, 25, 12, secondary);
+  g.rect(19, 6, 25, 8, secondary);
+  g.poly({{3, 12}, {28, 12}, {26, 24}, {5, 24}}, primary);
+  g.rect(6, 24, 8, 28, secondary);
+  g.rect(23, 24, 25, 28, secondary);
+  g.rect(5, 13, 26, 14, water, Shade::base);
+  return {24, 9};
+}
+
+Pt paint_anvil(Grid& g) {
+  g.poly({{3, 8}, {9, 7}, {9, 11}}, primary);
+  g.rect(9, 7, 28, 12, primary);
+  g.rect(9, 7, 28, 7, primary, Shade::light);
+  g.poly({{12, 13}, {25, 13}, {22, 19}, {15, 19}}, primary, Shade::shadow);
+  g.poly({{11, 20}, {26, 20}, {28, 27}, {9, 27}}, secondary);
+  return {19, 10};
+}
+
+Pt paint_furnace(Grid& g) {
+  g.rect(20, 2, 25, 8, secondary);
+  g.rect(4, 8, 27, 28, primary);
+  g.line(4, 13, 27, 13, primary, Shade::shadow);
+  g.rect(9, 16, 22, 26, dark, Shade::base);
+  g.poly({{10, 26}, {12, 20}, {14, 24}, {16, 18}, {18, 24}, {20, 20}, {21, 26}}, flame, Shade::base);
+  g.rect(9, 15, 22, 15, secondary);
+  return {7, 11};
+}
+
+// Other kinds
+
+Pt paint_key(Grid& g) {
+  g.disc(8, 16, 6, primary);
+  g.disc(8, 16, 2.5, none);
+  g.rect(13, 15, 28, 17, primary);
+  g.rect(22, 18, 24, 22, primary);
+  g.rect(26, 18, 28, 21, primary);
+  g.rect(13, 14, 15, 18, secondary);
+  return {7, 11};
+}
+
+Pt paint_bag(Grid& g) {
+  g.ellipse(16, 20, 11, 9, primary);
+  g.poly({{12, 9}, {20, 9}, {18, 12}, {14, 12}}, primary);
+  g.poly({{11, 4}, {21, 4}, {19, 9}, {13, 9}}, primary);
+  g.rect(12, 9, 20, 11, secondary);
+  return {16, 21};
+}
+
+Pt paint_summon_orb(Grid& g) {
+  g.poly({{9, 24}, {23, 24}, {26, 29}, {6, 29}}, secondary);
+  g.disc(16, 13, 9.5, primary);
+  g.line(10, 13, 14, 8, primary, Shade::highlight);
+  g.line(18, 19, 22, 15, primary, Shade::shadow);
+  return {15, 13};
+}
+
+Pt paint_summon_idol(Grid& g) {
+  g.rect(8, 25, 23, 29, secondary);
+  g.rect(10, 5, 21, 25, primary);
+  g.rect(7, 3, 9, 8, secondary);
+  g.rect(22, 3, 24, 8, secondary);
+  g.rect(12, 11, 14, 12, dark, Shade::base);
+  g.rect(17, 11, 19, 12, dark, Shade::base);
+  g.rect(13, 17, 18, 19, dark, Shade::base);
+  return {15, 7};
+}
+
+Pt paint_egg(Grid& g) {
+  g.ellipse(16, 17, 9, 12, primary);
+  g.disc(12, 12, 2, secondary);
+  g.disc(19, 20, 2.5, secondary);
+  g.disc(13, 23, 1.5, secondary);
+  return {19, 11};
+}
+
+Pt paint_saddle(Grid& g) {
+  g.poly({{3, 7}, {6, 7}, {10, 13}, {21, 13}, {25, 8}, {28, 8}, {27, 16}, {22, 20}, {9, 20}, {4, 15}}, primary);
+  g.poly({{9, 20}, {22, 20}, {21, 26}, {10, 26}}, secondary);
+  g.line(15, 21, 15, 25, dark, Shade::base);
+  g.rect(12, 26, 18, 29, steel);
+  g.rect(14, 26, 16, 27, none);
+  g.line(8, 16, 23, 16, primary, Shade::light);
+  return {24, 12};
+}
+
+Pt paint_critter(Grid& g) {
+  g.ellipse(14, 20, 9, 7, primary);
+  g.disc(22, 13, 5, primary);
+  g.rect(19, 4, 20, 9, primary);
+  g.rect(23, 3, 24, 9, primary);
+  g.ellipse(13, 23, 5, 3, secondary);
+  g.rect(7, 26, 10, 28, secondary);
+  g.rect(17, 26, 20, 28, secondary);
+  g.dot(24, 12, dark, Shade::base);
+  return {22, 15};
+}
+
+Pt paint_fish(Grid& g) {
+  g.poly({{2, 9}, {8, 16}, {2, 23}}, secondary);
+  g.poly({{10, 11}, {19, 11}, {13, 5}}, secondary);
+  g.poly({{12, 21}, {18, 21}, {13, 26}}, secondary);
+  g.ellipse(16, 16, 11, 6, primary);
+  g.line(21, 12, 21, 20, primary, Shade::shadow);
+  g.dot(24, 14, dark, Shade::base);
+  g.line(27, 18, 25, 18, dark, Shade::base);
+  return {13, 16};
+}
+
+Pt paint_insect(Grid& g) {
+  for (int k = 0; k < 3; ++k) {
+    g.line(9, 14 + 5 * k, 4, 12 + 6 * k, dark, Shade::base);
+    g.line(22, 14 + 5 * k, 27, 12 + 6 * k, dark, Shade::base);
+  }
+  g.line(14, 5, 11, 2, dark, Shade::base);
+  g.line(17, 5, 20, 2, dark, Shade::base);
+  g.disc(15.5, 8, 4, secondary);
+  g.ellipse(15.5, 19, 8, 9, primary);
+  g.line(15, 11, 15, 27, dark, Shade::base);
+  g.line(16, 11, 16, 27, dark, Shade::base);
+  g.disc(11.5, 17, 1.6, secondary);
+  g.disc(19.5, 22, 1.6, secondary);
+  return {20, 15};
+}
+
+Pt paint_frog(Grid& g) {
+  g.ellipse(7, 27, 4, 2, primary);
+  g.ellipse(24, 27, 4, 2, primary);
+  g.ellipse(15.5, 20, 11, 7, primary);
+  g.disc(9, 11, 4, primary);
+  g.disc(22, 11, 4, primary);
+  g.disc(9, 11, 2, white, Shade::base);
+  g.disc(22, 11, 2, white, Shade::base);
+  g.dot(9, 11, dark, Shade::base);
+  g.dot(22, 11, dark, Shade::base);
+  g.ellipse(15.5, 23, 6, 3, secondary);
+  g.line(11, 17, 20, 17, dark, Shade::base);
+  return {15, 23};
+}
+
+Pt paint_snail(Grid& g) {
+  g.line(24, 18, 23, 11, secondary, Shade::base);
+  g.line(27, 18, 29, 12, secondary, Shade::base);
+  g.ellipse(16, 25, 13, 3, secondary);
+  g.disc(25, 20, 3, secondary);
+  g.disc(13, 16, 9, primary);
+  g.disc(13, 16, 5.5, primary, Shade::shadow);
+  g.disc(13, 16, 3.5, primary);
+  g.disc(13, 16, 1.3, primary, Shade::shadow);
+  g.dot(26, 19, dark, Shade::base);
+  return {9, 10};
+}
+
+Pt paint_bird(Grid& g) {
+  g.poly({{7, 9}, {9, 3}, {13, 8}}, primary);
+  g.poly({{24, 9}, {22, 3}, {18, 8}}, primary);
+  g.ellipse(15.5, 17, 10, 12, primary);
+  g.ellipse(7, 19, 3, 7, secondary);
+  g.ellipse(24, 19, 3, 7, secondary);
+  g.disc(11.5, 13, 3.5, white, Shade::base);
+  g.disc(19.5, 13, 3.5, white, Shade::base);
+  g.disc(11.5, 13, 1.4, dark, Shade::base);
+  g.disc(19.5, 13, 1.4, dark, Shade::base);
+  g.poly({{14, 17}, {17, 17}, {15, 20}}, gold);
+  g.rect(11, 28, 13, 29, gold);
+  g.rect(18, 28, 20, 29, gold);
+  return {15, 24};
+}
+
+Pt paint_light_orb(Grid& g) {
+  g.line(16, 2, 16, 5, primary, Shade::light);
+  g.line(16, 27, 16, 30, primary, Shade::light);
+  g.line(2, 16, 5, 16, primary, Shade::light);
+  g.line(27, 16, 30, 16, primary, Shade::light);
+  g.line(6, 6, 8, 8, secondary, Shade::base);
+  g.line(26, 6, 24, 8, secondary, Shade::base);
+  g.line(6, 26, 8, 24, secondary, Shade::base);
+  g.line(26, 26, 24, 24, secondary, Shade::base);
+  g.disc(16, 16, 8, primary);
+  g.disc(14, 14, 3, primary, Shade::highlight);
+  return {17, 18};
+}
+
+Pt paint_minecart(Grid& g) {
+  g.poly({{4, 9}, {27, 9}, {24, 23}, {7, 23}}, primary);
+  g.rect(3, 8, 28, 10, secondary);
+  g.disc(10, 25, 3, secondary);
+  g.disc(21, 25, 3, secondary);
+  g.dot(10, 25, dark, Shade::base);
+  g.dot(21, 25, dark, Shade::base);
+  return {15, 15};
+}
+
+Pt paint_gear(Grid& g) {
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * pi / 4;
+    const int cx = 16 + static_cast<int>(std::lround(11 * std::cos(a)));
+    const int cy = 16 + static_cast<int>(std::lround(11 * std::sin(a)));
+    g.rect(cx - 1, cy - 1, cx + 1, cy + 1, primary);
+  }
+  g.disc(16, 16, 10, primary);
+  g.disc(16, 16, 5.5, secondary);
+  g.disc(16, 16, 2.5, none);
+  return {15, 9};
+}
+
+Pt paint_lever(Grid& g) {
+  g.thick(15, 22, 23, 6, 2, primary);
+  g.disc(24, 5, 3, red);
+  g.rect(6, 22, 25, 28, secondary);
+  return {10, 25};
+}
+
+Pt paint_gadget(Grid& g) {
+  g.line(20, 10, 24, 3, steel, Shade::base);
+  g.disc(24, 3, 1.3, red);
+  g.rect(6, 10, 25, 27, primary);
+  g.rect(9, 13, 22, 19, secondary);
+  g.dot(17, 23, dark, Shade::base);
+  g.dot(20, 23, dark, Shade::base);
+  return {11, 23};
+}
+
+Pt paint_music_box(Grid& g) {
+  g.poly({{5, 13}, {26, 13}, {24, 4}, {7, 4}}, secondary);
+  g.rect(5, 14, 26, 27, primary);
+  g.rect(26, 19, 29, 20, steel);
+  g.rect(28, 17, 29, 22, steel);
+  g.rect(9, 17, 22, 18, secondary);
+  g.rect(28, 3, 28, 10, dark, Shade::base);
+  g.rect(29, 3, 30, 4, dark, Shade::base);
+  g.disc(27, 11, 1.2, dark, Shade::base);
+  return {15, 22};
+}
+
+}  // namespace assets::item_paint

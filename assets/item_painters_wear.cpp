@@ -1,0 +1,178 @@
+// Painters of the armour, clothing and accessory icons.
+
+#include <cmath>
+
+#include "assets/item_painters.h"
+
+namespace assets::item_paint {
+
+using namespace pixel;
+
+// Armour and clothing
+
+Pt paint_helmet(Grid& g) {
+  g.disc(16, 16, 11, primary);
+  g.rect(1, 19, 30, 30, none);
+  g.rect(5, 17, 9, 26, primary);
+  g.rect(22, 17, 26, 26, primary);
+  g.rect(10, 16, 21, 18, dark, Shade::base);
+  g.rect(14, 2, 17, 6, secondary);
+  g.rect(5, 12, 26, 13, secondary);
+  return {15, 12};
+}
+
+Pt paint_breastplate(Grid& g) {
+  g.poly({{5, 6}, {11, 4}, {16, 7}, {21, 4}, {27, 6}, {25, 14}, {24, 27}, {8, 27}, {7, 14}}, primary);
+  g.line(16, 9, 16, 21, primary, Shade::shadow);
+  g.disc(6, 7, 3, secondary);
+  g.disc(26, 7, 3, secondary);
+  g.rect(8, 22, 24, 24, secondary);
+  return {15, 14};
+}
+
+Pt paint_greaves(Grid& g) {
+  g.rect(7, 4, 14, 22, primary);
+  g.rect(18, 4, 25, 22, primary);
+  g.rect(7, 4, 25, 7, secondary);
+  g.rect(4, 22, 14, 28, secondary);
+  g.rect(18, 22, 28, 28, secondary);
+  g.disc(10.5, 13, 2, primary, Shade::light);
+  g.disc(21.5, 13, 2, primary, Shade::light);
+  return {15, 5};
+}
+
+Pt paint_armor_set(Grid& g) {
+  g.disc(16, 7, 5, primary);
+  g.rect(12, 7, 20, 8, dark, Shade::base);
+  g.rect(9, 13, 23, 21, primary);
+  g.disc(8, 14, 2.6, secondary);
+  g.disc(24, 14, 2.6, secondary);
+  g.rect(10, 22, 14, 29, primary);
+  g.rect(18, 22, 22, 29, primary);
+  g.rect(9, 20, 23, 22, secondary);
+  return {15, 16};
+}
+
+Pt paint_hat(Grid& g) {
+  g.poly({{9, 23}, {11, 7}, {21, 7}, {23, 23}}, primary);
+  g.ellipse(16, 24, 13, 3, primary);
+  g.rect(10, 18, 22, 20, secondary);
+  return {16, 19};
+}
+
+Pt paint_mask(Grid& g) {
+  g.ellipse(16, 16, 10, 12, primary);
+  g.rect(3, 12, 6, 14, secondary);
+  g.rect(26, 12, 29, 14, secondary);
+  g.ellipse(11, 14, 2.5, 1.4, dark, Shade::base);
+  g.ellipse(21, 14, 2.5, 1.4, dark, Shade::base);
+  g.rect(13, 22, 19, 23, secondary);
+  return {16, 7};
+}
+
+Pt paint_shirt(Grid& g) {
+  g.poly({{9, 5}, {13, 5}, {16, 8}, {19, 5}, {23, 5}, {29, 11}, {25, 15}, {23, 13}, {23, 28}, {9, 28}, {9, 13}, {7, 15}, {3, 11}},
+         primary);
+  g.line(13, 5, 16, 8, secondary, Shade::base);
+  g.line(16, 8, 19, 5, secondary, Shade::base);
+  g.line(3, 11, 7, 15, secondary, Shade::base);
+  g.line(29, 11, 25, 15, secondary, Shade::base);
+  g.rect(9, 26, 23, 28, secondary);
+  return {16, 14};
+}
+
+Pt paint_pants(Grid& g) {
+  g.poly({{8, 4}, {24, 4}, {26, 28}, {18, 28}, {16, 13}, {14, 28}, {6, 28}}, primary);
+  g.rect(8, 4, 24, 7, secondary);
+  return {16, 5};
+}
+
+Pt paint_robe(Grid& g) {
+  g.poly({{12, 3}, {20, 3}, {24, 8}, {27, 29}, {5, 29}, {8, 8}}, primary);
+  g.rect(5, 26, 27, 29, secondary);
+  g.rect(15, 7, 16, 26, secondary);
+  g.line(12, 3, 16, 7, secondary, Shade::base);
+  g.line(20, 3, 16, 7, secondary, Shade::base);
+  return {15, 12};
+}
+
+Pt paint_boots(Grid& g) {
+  g.poly({{9, 3}, {19, 3}, {19, 19}, {28, 23}, {28, 27}, {9, 27}}, primary);
+  g.rect(8, 3, 20, 7, secondary);
+  g.rect(9, 27, 28, 29, secondary);
+  return {14, 5};
+}
+
+Pt paint_gloves(Grid& g) {
+  g.rect(8, 12, 22, 24, primary);
+  g.rect(8, 5, 10, 12, primary);
+  g.rect(12, 3, 14, 12, primary);
+  g.rect(16, 4, 18, 12, primary);
+  g.rect(20, 6, 22, 12, primary);
+  g.thick(22, 17, 26, 12, 3, primary);
+  g.rect(7, 24, 23, 29, secondary);
+  return {15, 26};
+}
+
+Pt paint_wings(Grid& g) {
+  g.poly({{15, 8}, {4, 3}, {2, 11}, {4, 19}, {9, 27}, {15, 19}}, primary);
+  g.line(6, 8, 13, 12, primary, Shade::shadow);
+  g.line(4, 14, 13, 15, primary, Shade::shadow);
+  g.line(7, 21, 13, 18, primary, Shade::shadow);
+  g.mirror_left();
+  g.rect(14, 7, 17, 21, secondary);
+  return {15, 10};
+}
+
+Pt paint_shield(Grid& g) {
+  g.poly({{5, 4}, {27, 4}, {27, 14}, {16, 29}, {5, 14}}, primary);
+  g.rect(15, 5, 16, 26, secondary);
+  g.rect(6, 11, 26, 12, secondary);
+  g.disc(15.5, 11.5, 3, secondary);
+  return {15, 11};
+}
+
+// Accessories
+
+Pt paint_ring(Grid& g) {
+  g.disc(16, 19, 9, primary);
+  g.disc(16, 19, 5.5, none);
+  g.disc(16, 8, 4, secondary);
+  return {15, 7};
+}
+
+Pt paint_amulet(Grid& g) {
+  g.line(7, 3, 14, 15, secondary, Shade::base);
+  g.line(25, 3, 18, 15, secondary, Shade::base);
+  g.disc(16, 21, 7, primary);
+  g.disc(16, 21, 4, secondary);
+  return {15, 20};
+}
+
+Pt paint_emblem(Grid& g) {
+  g.rect(10, 2, 13, 9, red);
+  g.rect(18, 2, 21, 9, red);
+  g.disc(16, 18, 11, secondary);
+  g.disc(16, 18, 8, primary);
+  return {15, 17};
+}
+
+Pt paint_balloon(Grid& g) {
+  g.line(16, 24, 14, 28, string, Shade::base);
+  g.line(14, 28, 17, 30, string, Shade::base);
+  g.ellipse(16, 12, 9, 10, primary);
+  g.rect(14, 22, 18, 24, secondary);
+  g.ellipse(12, 8, 1.5, 2.5, primary, Shade::highlight);
+  return {16, 23};
+}
+
+Pt paint_charm(Grid& g) {
+  g.thick(16, 20, 21, 29, 2, secondary);
+  g.disc(11.5, 10, 4.6, primary);
+  g.disc(20.5, 10, 4.6, primary);
+  g.disc(11.5, 19, 4.6, primary);
+  g.disc(20.5, 19, 4.6, primary);
+  return {16, 14};
+}
+
+}  // namespace assets::item_paint
