@@ -135,4 +135,83 @@ Pt paint_lever(pixel::Grid& g);
 Pt paint_gadget(pixel::Grid& g);
 Pt paint_music_box(pixel::Grid& g);
 
+// the crafting stations (item_painters_objects.cpp)
+Pt paint_adamantite_forge(pixel::Grid& g);
+Pt paint_titanium_forge(pixel::Grid& g);
+Pt paint_work_bench(pixel::Grid& g);
+Pt paint_keg(pixel::Grid& g);
+Pt paint_tinkerers_workshop(pixel::Grid& g);
+Pt paint_loom(pixel::Grid& g);
+Pt paint_blend_o_matic(pixel::Grid& g);
+Pt paint_sawmill(pixel::Grid& g);
+Pt paint_alchemy_station(pixel::Grid& g);
+Pt paint_bone_welder(pixel::Grid& g);
+Pt paint_cooking_pot(pixel::Grid& g);
+Pt paint_ancient_manipulator(pixel::Grid& g);
+Pt paint_crystal_ball(pixel::Grid& g);
+Pt paint_imbuing_station(pixel::Grid& g);
+Pt paint_meat_grinder(pixel::Grid& g);
+Pt paint_solidifier(pixel::Grid& g);
+Pt paint_hellforge(pixel::Grid& g);
+Pt paint_living_loom(pixel::Grid& g);
+Pt paint_dye_vat(pixel::Grid& g);
+Pt paint_sky_mill(pixel::Grid& g);
+Pt paint_heavy_work_bench(pixel::Grid& g);
+Pt paint_autohammer(pixel::Grid& g);
+
+// more tools and weapons (item_painters_gear.cpp)
+Pt paint_chisel(pixel::Grid& g);
+Pt paint_shears(pixel::Grid& g);
+Pt paint_trowel(pixel::Grid& g);
+Pt paint_tongs(pixel::Grid& g);
+Pt paint_level(pixel::Grid& g);
+Pt paint_paint_brush(pixel::Grid& g);
+Pt paint_spoon(pixel::Grid& g);
+Pt paint_hoe(pixel::Grid& g);
+Pt paint_saw(pixel::Grid& g);
+Pt paint_sickle(pixel::Grid& g);
+Pt paint_chakram(pixel::Grid& g);
+Pt paint_sling(pixel::Grid& g);
+Pt paint_bolas(pixel::Grid& g);
+Pt paint_scythe(pixel::Grid& g);
+Pt paint_club(pixel::Grid& g);
+
+// more headwear (item_painters_wear.cpp)
+Pt paint_cap(pixel::Grid& g);
+Pt paint_hood(pixel::Grid& g);
+Pt paint_wig(pixel::Grid& g);
+Pt paint_visor(pixel::Grid& g);
+Pt paint_crown(pixel::Grid& g);
+Pt paint_goggles(pixel::Grid& g);
+
+// creature parts and chain (item_painters_goods.cpp)
+Pt paint_wing(pixel::Grid& g);
+Pt paint_insect_wing(pixel::Grid& g);
+Pt paint_ear(pixel::Grid& g);
+Pt paint_beak(pixel::Grid& g);
+Pt paint_leg(pixel::Grid& g);
+Pt paint_fang(pixel::Grid& g);
+Pt paint_claw(pixel::Grid& g);
+Pt paint_horn(pixel::Grid& g);
+Pt paint_stinger(pixel::Grid& g);
+Pt paint_tail(pixel::Grid& g);
+Pt paint_tentacle(pixel::Grid& g);
+Pt paint_tuft(pixel::Grid& g);
+Pt paint_eye(pixel::Grid& g);
+Pt paint_chain(pixel::Grid& g);
+
+// more objects (item_painters_objects.cpp)
+Pt paint_bell(pixel::Grid& g);
+Pt paint_wind_chime(pixel::Grid& g);
+Pt paint_letter(pixel::Grid& g);
+Pt paint_ticket(pixel::Grid& g);
+Pt paint_playing_cards(pixel::Grid& g);
+Pt paint_sheet_music(pixel::Grid& g);
+Pt paint_drum(pixel::Grid& g);
+Pt paint_vase(pixel::Grid& g);
+Pt paint_chandelier(pixel::Grid& g);
+Pt paint_lantern(pixel::Grid& g);
+Pt paint_trophy(pixel::Grid& g);
+Pt paint_whistle(pixel::Grid& g);
+
 }  // namespace assets::item_paint

@@ -269,4 +269,169 @@ Pt paint_net(Grid& g) {
   return {11, 20};
 }
 
+// More tools
+
+Pt paint_chisel(Grid& g) {
+  g.thick(3, 24, 10, 17, 5, secondary);
+  g.disc(5, 26, 2.5, secondary);
+  g.thick(11, 17, 13, 15, 5, steel);
+  g.poly({{14, 14}, {18, 18}, {28, 8}, {28, 3}, {24, 4}}, primary);
+  g.line(16, 17, 27, 6, primary, Shade::shadow);
+  g.line(25, 3, 28, 3, primary, Shade::highlight);
+  return {6, 21};
+}
+
+Pt paint_shears(Grid& g) {
+  g.poly({{15, 16}, {7, 3}, {10, 3}, {17, 15}}, primary);
+  g.poly({{16, 16}, {24, 3}, {21, 3}, {14, 15}}, primary);
+  g.thick(14, 16, 10, 22, 2, secondary);
+  g.thick(16, 16, 21, 22, 2, secondary);
+  g.disc(9, 25, 3.8, secondary);
+  g.disc(9, 25, 1.6, none);
+  g.disc(22, 25, 3.8, secondary);
+  g.disc(22, 25, 1.6, none);
+  g.disc(15.5, 15.5, 1.4, steel);
+  return {15, 11};
+}
+
+Pt paint_trowel(Grid& g) {
+  g.poly({{3, 3}, {17, 7}, {21, 12}, {16, 19}, {10, 16}}, primary);
+  g.line(5, 5, 17, 14, primary, Shade::shadow);
+  g.thick(17, 15, 20, 19, 2, steel);
+  g.thick(20, 20, 27, 27, 3, secondary);
+  return {12, 10};
+}
+
+Pt paint_tongs(Grid& g) {
+  g.thick(6, 28, 18, 8, 2, primary);
+  g.thick(24, 28, 12, 8, 2, primary);
+  g.thick(18, 8, 16, 3, 2, primary);
+  g.thick(12, 8, 14, 3, 2, primary);
+  g.rect(4, 26, 8, 29, secondary);
+  g.rect(22, 26, 26, 29, secondary);
+  g.disc(15.5, 13, 1.8, secondary);
+  return {15, 12};
+}
+
+Pt paint_level(Grid& g) {
+  g.rect(2, 11, 29, 19, primary);
+  g.rect(2, 11, 4, 19, secondary);
+  g.rect(27, 11, 29, 19, secondary);
+  g.rect(11, 13, 20, 17, glass);
+  g.ellipse(16, 15, 2, 1, white, Shade::base);
+  g.line(15, 13, 15, 17, dark, Shade::base);
+  g.line(17, 13, 17, 17, dark, Shade::base);
+  return {7, 14};
+}
+
+Pt paint_paint_brush(Grid& g) {
+  g.thick(3, 27, 12, 18, 3, secondary);
+  g.disc(3.5, 28, 1.8, secondary);
+  g.thick(12, 16, 16, 12, 5, steel);
+  g.poly({{16, 10}, {20, 14}, {28, 9}, {28, 5}, {26, 3}, {22, 3}}, primary);
+  for (int k = 0; k < 3; ++k) g.line(18 + 2 * k, 11 - k, 25 + k, 5 + k, primary, Shade::shadow);
+  return {7, 23};
+}
+
+Pt paint_spoon(Grid& g) {
+  for (int k = 0; k <= 6; ++k) g.disc(19 + k, 13 - k, 5, primary);
+  g.disc(22, 8, 2, primary, Shade::highlight);
+  g.thick(17, 15, 8, 24, 2, primary);
+  g.thick(8, 23, 4, 27, 3, secondary);
+  return {21, 11};
+}
+
+Pt paint_hoe(Grid& g) {
+  g.rect(19, 7, 20, 29, wood);
+  g.rect(18, 26, 21, 29, secondary);
+  g.rect(7, 4, 22, 7, secondary);
+  g.poly({{3, 5}, {10, 5}, {10, 16}, {2, 16}}, primary);
+  g.line(3, 15, 9, 15, primary, Shade::highlight);
+  return {18, 5};
+}
+
+Pt paint_saw(Grid& g) {
+  g.poly({{2, 14}, {21, 9}, {21, 21}, {2, 19}}, primary);
+  for (int x = 2; x <= 20; x += 2) g.dot(x, 20 + (x > 10 ? 1 : 0), primary);
+  g.line(4, 16, 19, 13, primary, Shade::highlight);
+  g.rect(20, 7, 28, 23, secondary);
+  g.rect(22, 11, 26, 18, none);
+  g.dot(19, 10, steel);
+  g.dot(19, 19, steel);
+  return {10, 16};
+}
+
+// The sickle's blade: a crescent cut from a disc by a smaller one.
+Pt paint_sickle(Grid& g) {
+  g.disc(14, 13, 10.5, primary);
+  g.disc(17.5, 16.5, 9, none);
+  g.rect(1, 22, 30, 30, none);
+  g.thick(9, 21, 6, 28, 3, secondary);
+  g.rect(8, 20, 11, 22, steel);
+  return {6, 10};
+}
+
+// More weapons
+
+Pt paint_chakram(Grid& g) {
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * pi / 4;
+    const int x = 16 + static_cast<int>(std::lround(13 * std::cos(a)));
+    const int y = 16 + static_cast<int>(std::lround(13 * std::sin(a)));
+    g.disc(x, y, 1.2, primary);
+  }
+  g.disc(16, 16, 12, primary);
+  g.disc(16, 16, 7.5, none);
+  g.disc(16, 16, 10, primary, Shade::light);
+  g.disc(16, 16, 7.5, none);
+  g.rect(4, 14, 6, 18, secondary);
+  g.rect(26, 14, 28, 18, secondary);
+  return {15, 5};
+}
+
+Pt paint_sling(Grid& g) {
+  g.line(9, 21, 6, 6, primary);
+  g.line(10, 21, 7, 6, primary);
+  g.line(23, 21, 9, 5, primary);
+  g.line(22, 21, 8, 5, primary);
+  g.disc(6.5, 4.5, 2.5, primary);
+  g.dot(6, 4, none);
+  g.ellipse(16, 23, 8, 4, secondary);
+  g.disc(16, 21, 3, steel);
+  return {12, 24};
+}
+
+Pt paint_bolas(Grid& g) {
+  g.line(16, 16, 7, 24, string, Shade::base);
+  g.line(16, 16, 25, 24, string, Shade::base);
+  g.line(16, 16, 16, 6, string, Shade::base);
+  g.disc(7, 24, 4.5, primary);
+  g.disc(25, 24, 4.5, primary);
+  g.disc(16, 6, 4.5, primary);
+  g.disc(16, 16, 2, secondary);
+  return {15, 5};
+}
+
+Pt paint_scythe(Grid& g) {
+  g.thick(16, 29, 22, 3, 2, wood);
+  g.thick(13, 18, 19, 17, 2, secondary);
+  g.rect(20, 2, 24, 6, secondary);
+  g.poly({{21, 3}, {13, 3}, {6, 6}, {2, 11}, {9, 8}, {16, 7}, {21, 7}}, primary);
+  g.line(4, 10, 15, 6, primary, Shade::highlight);
+  return {21, 3};
+}
+
+Pt paint_club(Grid& g) {
+  for (int k = 0; k <= 30; ++k) {
+    const double t = k / 30.0;
+    g.disc(5 + 18 * t, 26 - 18 * t, 1.8 + 4.6 * t * t, primary);
+  }
+  g.dot(20, 9, primary, Shade::shadow);
+  g.dot(16, 14, primary, Shade::shadow);
+  g.dot(24, 12, primary, Shade::shadow);
+  g.dot(19, 5, primary, Shade::highlight);
+  g.thick(3, 26, 7, 22, 3, secondary);
+  return {21, 10};
+}
+
 }  // namespace assets::item_paint

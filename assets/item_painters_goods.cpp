@@ -242,4 +242,160 @@ Pt paint_thread(Grid& g) {
   return {15, 5};
 }
 
+// Creature parts and chain
+
+// A bat's or drake's wing: a membrane stretched between finger bones.
+Pt paint_wing(Grid& g) {
+  g.poly({{3, 5}, {28, 3}, {28, 10}, {24, 9}, {23, 16}, {19, 13}, {16, 21}, {12, 16}, {7, 26}, {5, 15}}, primary);
+  g.thick(3, 5, 28, 3, 2, secondary);
+  g.line(5, 6, 23, 15, secondary, Shade::base);
+  g.line(5, 6, 15, 20, secondary, Shade::base);
+  g.line(5, 6, 7, 24, secondary, Shade::base);
+  g.poly({{1, 3}, {4, 4}, {3, 7}}, secondary);
+  return {13, 8};
+}
+
+// An insect's wing: two long veined panes from one root.
+Pt paint_insect_wing(Grid& g) {
+  g.poly({{3, 27}, {8, 16}, {17, 7}, {27, 2}, {29, 6}, {22, 15}, {11, 24}}, primary);
+  g.poly({{3, 28}, {12, 25}, {22, 23}, {26, 25}, {20, 29}, {9, 30}}, primary, Shade::light);
+  g.line(4, 26, 26, 4, secondary, Shade::base);
+  g.line(10, 20, 17, 17, secondary, Shade::base);
+  g.line(15, 14, 22, 12, secondary, Shade::base);
+  g.line(5, 28, 22, 26, secondary, Shade::base);
+  return {14, 17};
+}
+
+Pt paint_ear(Grid& g) {
+  g.poly({{6, 29}, {4, 19}, {8, 9}, {20, 2}, {22, 10}, {25, 20}, {25, 29}}, primary);
+  g.poly({{10, 27}, {9, 19}, {12, 12}, {18, 7}, {19, 13}, {21, 20}, {21, 27}}, secondary);
+  g.rect(5, 28, 25, 29, primary, Shade::shadow);
+  return {6, 20};
+}
+
+Pt paint_beak(Grid& g) {
+  g.poly({{3, 8}, {15, 5}, {24, 8}, {29, 14}, {28, 21}, {25, 17}, {19, 15}, {3, 17}}, primary);
+  g.poly({{4, 18}, {20, 17}, {23, 19}, {17, 24}, {4, 25}}, secondary);
+  g.rect(2, 8, 4, 25, primary, Shade::shadow);
+  g.dot(12, 10, dark, Shade::base);
+  return {9, 12};
+}
+
+// A jointed leg: three segments bent at two knees, with a claw at the foot.
+Pt paint_leg(Grid& g) {
+  g.thick(3, 12, 12, 4, 4, primary);
+  g.thick(13, 5, 24, 17, 3, primary);
+  g.thick(24, 18, 20, 27, 2, primary);
+  g.disc(13, 6, 2.6, secondary);
+  g.disc(24.5, 17.5, 2.2, secondary);
+  g.poly({{20, 27}, {17, 29}, {22, 29}}, secondary);
+  return {6, 9};
+}
+
+Pt paint_fang(Grid& g) {
+  g.poly({{9, 3}, {23, 3}, {22, 12}, {19, 21}, {13, 29}, {14, 19}, {12, 11}}, primary);
+  g.line(20, 8, 15, 25, primary, Shade::shadow);
+  g.rect(9, 3, 23, 7, secondary);
+  g.dot(12, 9, white, Shade::base);
+  return {15, 11};
+}
+
+Pt paint_claw(Grid& g) {
+  for (int k = 0; k <= 30; ++k) {
+    const double t = k / 30.0;
+    const double a = pi * (1.0 - 0.7 * t);
+    g.disc(16 + 11 * std::cos(a), 22 - 16 * std::sin(a) * (t < 0.5 ? 2 * t : 1), 5.5 - 4.7 * t, primary);
+  }
+  g.line(7, 12, 20, 7, primary, Shade::highlight);
+  g.rect(1, 20, 11, 28, secondary);
+  return {8, 14};
+}
+
+// A horn: a tapering curve from its banded root to the point.
+Pt paint_horn(Grid& g) {
+  for (int k = 0; k <= 24; ++k) {
+    const double t = k / 24.0;
+    const double x = 25 - 19 * t - 3 * std::sin(pi * t);
+    const double y = 25 - 14 * t - 7 * std::sin(pi * t);
+    g.disc(x, y, 5.2 - 4.4 * t, primary);
+  }
+  g.ellipse(25, 25, 4, 5, secondary);
+  g.ellipse(25, 25, 2, 3, dark, Shade::base);
+  for (int k = 6; k <= 18; k += 6) {
+    const double t = k / 24.0;
+    g.dot(static_cast<int>(25 - 19 * t - 3 * std::sin(pi * t)), static_cast<int>(25 - 14 * t - 7 * std::sin(pi * t)),
+          primary, Shade::shadow);
+  }
+  return {16, 13};
+}
+
+Pt paint_stinger(Grid& g) {
+  g.poly({{17, 7}, {26, 14}, {3, 29}}, primary);
+  g.line(22, 11, 5, 28, primary, Shade::highlight);
+  g.disc(23, 8, 6, secondary);
+  g.dot(21, 6, white, Shade::base);
+  return {18, 14};
+}
+
+// A lizard's tail: a curl that narrows to its tip.
+Pt paint_tail(Grid& g) {
+  for (int k = 0; k <= 40; ++k) {
+    const double t = k / 40.0;
+    const double a = pi * (0.9 + 1.5 * t);
+    const double r = 11 - 6 * t;
+    g.disc(16 + r * std::cos(a), 16 - r * std::sin(a), 3.6 - 2.6 * t, primary);
+  }
+  g.disc(16 + 11 * std::cos(pi * 0.9), 16 - 11 * std::sin(pi * 0.9), 3.8, secondary);
+  for (int k = 8; k <= 32; k += 8) {
+    const double t = k / 40.0, a = pi * (0.9 + 1.5 * t), r = 11 - 6 * t;
+    g.dot(static_cast<int>(std::lround(16 + r * std::cos(a))), static_cast<int>(std::lround(16 - r * std::sin(a))),
+          secondary, Shade::base);
+  }
+  return {9, 21};
+}
+
+Pt paint_tentacle(Grid& g) {
+  for (int k = 0; k <= 40; ++k) {
+    const double t = k / 40.0;
+    g.disc(6 + 20 * t + 5 * std::sin(2.5 * pi * t), 28 - 25 * t, 4.2 - 3.2 * t, primary);
+  }
+  for (int k = 4; k <= 32; k += 7) {
+    const double t = k / 40.0;
+    g.disc(6 + 20 * t + 5 * std::sin(2.5 * pi * t) - 1.5, 28 - 25 * t, 1.1, secondary, Shade::base);
+  }
+  return {10, 22};
+}
+
+// A tuft of hair or bristles, tied at its root.
+Pt paint_tuft(Grid& g) {
+  for (int k = -4; k <= 4; ++k) g.thick(15, 24, 15 + 3 * k, 3 + (k < 0 ? -k : k) * 2, 2, primary);
+  g.line(15, 22, 13, 4, primary, Shade::highlight);
+  g.rect(11, 22, 20, 28, secondary);
+  g.rect(11, 25, 20, 25, secondary, Shade::shadow);
+  return {15, 14};
+}
+
+Pt paint_eye(Grid& g) {
+  g.disc(16, 16, 12.5, white);
+  g.line(5, 12, 9, 14, secondary, Shade::base);
+  g.line(26, 21, 22, 19, secondary, Shade::base);
+  g.line(8, 24, 11, 21, secondary, Shade::base);
+  g.disc(16, 16, 7, primary);
+  g.disc(16, 16, 3.2, dark, Shade::base);
+  g.disc(13, 12, 1.6, white, Shade::base);
+  return {19, 19};
+}
+
+Pt paint_chain(Grid& g) {
+  for (int k = 0; k < 4; ++k) {
+    const int cx = 6 + 6 * k, cy = 25 - 6 * k;
+    const Ink ink = k == 0 ? secondary : primary;
+    g.disc(cx, cy, 4.6, ink);
+    g.disc(cx, cy, 2.2, none);
+  }
+  for (int k = 0; k < 4; ++k) g.dot(6 + 6 * k - 3, 25 - 6 * k - 3, primary, Shade::highlight);
+  g.disc(27, 4, 2.5, primary);
+  return {18, 10};
+}
+
 }  // namespace assets::item_paint

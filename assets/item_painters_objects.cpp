@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/item_painters.h"
+#include "assets/station_painters.h"
 
 namespace assets::item_paint {
 
@@ -243,22 +244,13 @@ Pt paint_bathtub(Grid& g) {
 }
 
 Pt paint_anvil(Grid& g) {
-  g.poly({{3, 8}, {9, 7}, {9, 11}}, primary);
-  g.rect(9, 7, 28, 12, primary);
-  g.rect(9, 7, 28, 7, primary, Shade::light);
-  g.poly({{12, 13}, {25, 13}, {22, 19}, {15, 19}}, primary, Shade::shadow);
-  g.poly({{11, 20}, {26, 20}, {28, 27}, {9, 27}}, secondary);
-  return {19, 10};
+  station_paint::paint_anvil(g);
+  return {16, 9};
 }
 
 Pt paint_furnace(Grid& g) {
-  g.rect(20, 2, 25, 8, secondary);
-  g.rect(4, 8, 27, 28, primary);
-  g.line(4, 13, 27, 13, primary, Shade::shadow);
-  g.rect(9, 16, 22, 26, dark, Shade::base);
-  g.poly({{10, 26}, {12, 20}, {14, 24}, {16, 18}, {18, 24}, {20, 20}, {21, 26}}, flame, Shade::base);
-  g.rect(9, 15, 22, 15, secondary);
-  return {7, 11};
+  station_paint::paint_furnace(g);
+  return {22, 26};
 }
 
 // Other kinds
@@ -465,6 +457,274 @@ Pt paint_music_box(Grid& g) {
   g.rect(29, 3, 30, 4, dark, Shade::base);
   g.disc(27, 11, 1.2, dark, Shade::base);
   return {15, 22};
+}
+
+// More objects
+
+Pt paint_bell(Grid& g) {
+  g.disc(15.5, 5, 2.5, secondary);
+  g.disc(15.5, 5, 1, none);
+  g.poly({{11, 8}, {20, 8}, {22, 14}, {26, 23}, {5, 23}, {9, 14}}, primary);
+  g.disc(15.5, 9, 4.5, primary);
+  g.rect(4, 22, 27, 24, primary, Shade::light);
+  g.disc(15.5, 26, 2.4, secondary);
+  g.line(12, 11, 8, 21, primary, Shade::highlight);
+  return {19, 17};
+}
+
+Pt paint_wind_chime(Grid& g) {
+  g.rect(4, 4, 27, 6, secondary);
+  g.line(15, 1, 15, 3, string, Shade::base);
+  static constexpr int tubes[4][2] = {{6, 20}, {11, 25}, {19, 23}, {24, 18}};
+  for (const auto& t : tubes) {
+    g.line(t[0] + 1, 7, t[0] + 1, 9, string, Shade::base);
+    g.rect(t[0], 10, t[0] + 2, t[1], primary);
+  }
+  g.line(15, 7, 15, 22, string, Shade::base);
+  g.rect(14, 23, 17, 28, secondary);
+  return {12, 16};
+}
+
+Pt paint_letter(Grid& g) {
+  g.rect(3, 8, 28, 24, primary);
+  g.line(3, 8, 15, 17, primary, Shade::shadow);
+  g.line(28, 8, 16, 17, primary, Shade::shadow);
+  g.line(3, 24, 12, 16, primary, Shade::light);
+  g.line(28, 24, 19, 16, primary, Shade::light);
+  g.disc(15.5, 17, 2.6, secondary);
+  return {22, 20};
+}
+
+Pt paint_ticket(Grid& g) {
+  g.rect(3, 9, 28, 22, primary);
+  g.disc(3, 15.5, 2, none);
+  g.disc(28, 15.5, 2, none);
+  for (int y = 10; y <= 21; y += 2) g.dot(21, y, primary, Shade::shadow);
+  g.rect(6, 12, 17, 13, secondary);
+  g.rect(6, 16, 14, 16, dark, Shade::base);
+  g.rect(6, 19, 16, 19, dark, Shade::base);
+  return {24, 14};
+}
+
+Pt paint_playing_cards(Grid& g) {
+  g.poly({{2, 10}, {13, 4}, {21, 20}, {10, 26}}, primary);
+  g.poly({{9, 7}, {20, 4}, {24, 23}, {13, 26}}, primary, Shade::light);
+  g.rect(14, 5, 27, 28, white);
+  g.rect(15, 6, 26, 27, white, Shade::base);
+  g.disc(19.5, 15, 2.2, secondary);
+  g.disc(22.5, 15, 2.2, secondary);
+  g.poly({{18, 16}, {24, 16}, {21, 21}}, secondary);
+  g.dot(16, 8, secondary, Shade::base);
+  g.dot(25, 25, secondary, Shade::base);
+  return {5, 11};
+}
+
+Pt paint_sheet_music(Grid& g) {
+  g.rect(5, 3, 26, 28, primary);
+  for (const int top : {7, 18})
+    for (int y = top; y <= top + 6; y += 2) g.rect(7, y, 24, y, dark, Shade::base);
+  static constexpr int notes[4][2] = {{10, 12}, {15, 10}, {20, 23}, {13, 21}};
+  for (const auto& n : notes) {
+    g.ellipse(n[0], n[1], 1.5, 1, secondary, Shade::base);
+    g.rect(n[0] + 1, n[1] - 5, n[0] + 1, n[1], secondary, Shade::base);
+  }
+  g.rect(23, 3, 26, 28, primary, Shade::shadow);
+  return {19, 14};
+}
+
+Pt paint_drum(Grid& g) {
+  g.rect(4, 9, 27, 25, primary);
+  g.ellipse(15.5, 25, 11.5, 3.5, primary);
+  g.ellipse(15.5, 9, 11.5, 3.5, paper);
+  g.rect(4, 11, 27, 12, secondary);
+  g.rect(4, 23, 27, 24, secondary);
+  for (int x = 6; x <= 24; x += 6) {
+    g.line(x, 13, x + 3, 22, string, Shade::base);
+    g.line(x + 3, 13, x, 22, string, Shade::base);
+  }
+  g.thick(22, 6, 28, 1, 2, wood);
+  return {8, 17};
+}
+
+Pt paint_vase(Grid& g) {
+  g.disc(15.5, 19, 9.5, primary);
+  g.rect(12, 5, 19, 12, primary);
+  g.rect(9, 3, 22, 5, secondary);
+  g.rect(11, 27, 20, 29, secondary);
+  g.recolour(1, 17, 30, 18, secondary);
+  g.line(10, 13, 8, 22, primary, Shade::highlight);
+  return {20, 22};
+}
+
+Pt paint_chandelier(Grid& g) {
+  g.line(15, 1, 15, 6, steel, Shade::base);
+  g.line(16, 1, 16, 6, steel, Shade::base);
+  g.disc(15.5, 8, 2.5, primary);
+  g.rect(15, 9, 16, 22, primary);
+  g.thick(3, 16, 28, 16, 2, primary);
+  g.disc(15.5, 23, 2.5, secondary);
+  for (const int x : {3, 9, 21, 27}) {
+    g.rect(x - 1, 14, x + 2, 15, secondary);
+    g.rect(x, 10, x + 1, 13, white);
+    g.dot(x, 8, flame, Shade::highlight);
+    g.dot(x + 1, 9, flame);
+    g.dot(x, 9, flame);
+  }
+  return {15, 17};
+}
+
+Pt paint_lantern(Grid& g) {
+  g.disc(15.5, 4, 3, secondary);
+  g.disc(15.5, 4, 1.5, none);
+  g.poly({{10, 7}, {21, 7}, {24, 11}, {7, 11}}, primary);
+  g.rect(8, 12, 23, 24, glass);
+  g.rect(8, 12, 9, 24, primary);
+  g.rect(22, 12, 23, 24, primary);
+  g.rect(15, 12, 16, 14, primary);
+  g.ellipse(15.5, 19, 2.5, 3.5, flame);
+  g.dot(15, 18, flame, Shade::highlight);
+  g.rect(6, 25, 25, 28, primary);
+  g.rect(6, 25, 25, 25, secondary);
+  return {10, 27};
+}
+
+Pt paint_trophy(Grid& g) {
+  g.disc(6, 9, 4, primary);
+  g.disc(6, 9, 2, none);
+  g.disc(25, 9, 4, primary);
+  g.disc(25, 9, 2, none);
+  g.poly({{7, 3}, {24, 3}, {22, 14}, {16, 19}, {15, 19}, {9, 14}}, primary);
+  g.rect(14, 18, 17, 23, primary);
+  g.line(10, 5, 11, 13, primary, Shade::highlight);
+  g.rect(8, 24, 23, 29, secondary);
+  g.rect(12, 26, 19, 27, gold, Shade::base);
+  return {17, 8};
+}
+
+// A pipe whistle: a tube with finger holes and a mouthpiece at its end.
+Pt paint_whistle(Grid& g) {
+  g.thick(4, 24, 22, 6, 5, primary);
+  g.thick(22, 5, 27, 1, 4, secondary);
+  g.rect(19, 8, 21, 10, dark, Shade::base);
+  for (int k = 0; k < 3; ++k) g.rect(8 + 4 * k, 21 - 4 * k, 9 + 4 * k, 22 - 4 * k, dark, Shade::base);
+  return {6, 25};
+}
+
+// The crafting stations, drawn by the painters of their station icons
+
+Pt paint_adamantite_forge(Grid& g) {
+  station_paint::paint_adamantite_forge(g);
+  return {7, 14};
+}
+
+Pt paint_titanium_forge(Grid& g) {
+  station_paint::paint_titanium_forge(g);
+  return {21, 13};
+}
+
+// The work bench and the alchemy station show the item's second colour on
+// the bench's stretcher, and the blender its first in the jar.
+Pt paint_work_bench(Grid& g) {
+  station_paint::paint_work_bench(g);
+  g.recolour(5, 23, 26, 24, secondary);
+  return {14, 14};
+}
+
+Pt paint_keg(Grid& g) {
+  station_paint::paint_keg(g);
+  return {12, 12};
+}
+
+Pt paint_tinkerers_workshop(Grid& g) {
+  station_paint::paint_tinkerers_workshop(g);
+  return {14, 14};
+}
+
+Pt paint_loom(Grid& g) {
+  station_paint::paint_loom(g);
+  return {5, 10};
+}
+
+Pt paint_blend_o_matic(Grid& g) {
+  station_paint::paint_blend_o_matic(g);
+  g.recolour(10, 12, 21, 20, primary);
+  return {19, 24};
+}
+
+Pt paint_sawmill(Grid& g) {
+  station_paint::paint_sawmill(g);
+  return {6, 20};
+}
+
+Pt paint_alchemy_station(Grid& g) {
+  station_paint::paint_alchemy_station(g);
+  g.recolour(5, 23, 26, 24, secondary);
+  return {14, 14};
+}
+
+Pt paint_bone_welder(Grid& g) {
+  station_paint::paint_bone_welder(g);
+  return {8, 19};
+}
+
+Pt paint_cooking_pot(Grid& g) {
+  station_paint::paint_cooking_pot(g);
+  return {9, 16};
+}
+
+Pt paint_ancient_manipulator(Grid& g) {
+  station_paint::paint_ancient_manipulator(g);
+  return {19, 26};
+}
+
+Pt paint_crystal_ball(Grid& g) {
+  station_paint::paint_crystal_ball(g);
+  return {9, 15};
+}
+
+Pt paint_imbuing_station(Grid& g) {
+  station_paint::paint_imbuing_station(g);
+  return {14, 14};
+}
+
+Pt paint_meat_grinder(Grid& g) {
+  station_paint::paint_meat_grinder(g);
+  return {12, 15};
+}
+
+Pt paint_solidifier(Grid& g) {
+  station_paint::paint_solidifier(g);
+  return {24, 20};
+}
+
+Pt paint_hellforge(Grid& g) {
+  station_paint::paint_hellforge(g);
+  return {7, 14};
+}
+
+Pt paint_living_loom(Grid& g) {
+  station_paint::paint_living_loom(g);
+  return {5, 10};
+}
+
+Pt paint_dye_vat(Grid& g) {
+  station_paint::paint_dye_vat(g);
+  return {14, 20};
+}
+
+Pt paint_sky_mill(Grid& g) {
+  station_paint::paint_sky_mill(g);
+  return {15, 22};
+}
+
+Pt paint_heavy_work_bench(Grid& g) {
+  station_paint::paint_heavy_work_bench(g);
+  return {15, 14};
+}
+
+Pt paint_autohammer(Grid& g) {
+  station_paint::paint_autohammer(g);
+  return {20, 25};
 }
 
 }  // namespace assets::item_paint

@@ -175,4 +175,83 @@ Pt paint_charm(Grid& g) {
   return {16, 14};
 }
 
+// More headwear
+
+// A close-fitting cap of leather or scale, with a band round its rim.
+Pt paint_cap(Grid& g) {
+  g.ellipse(15.5, 18, 11.5, 13, primary);
+  g.rect(1, 21, 30, 30, none);
+  g.rect(4, 18, 27, 22, secondary);
+  g.rect(4, 23, 8, 27, primary);
+  g.rect(23, 23, 27, 27, primary);
+  g.line(15, 6, 15, 17, primary, Shade::shadow);
+  g.dot(9, 20, steel, Shade::base);
+  g.dot(22, 20, steel, Shade::base);
+  return {11, 11};
+}
+
+// A cowl or hood: the cloth round an opening for the face, falling to the shoulders.
+Pt paint_hood(Grid& g) {
+  g.poly({{17, 1}, {24, 6}, {26, 18}, {30, 29}, {1, 29}, {5, 18}, {7, 7}}, primary);
+  g.ellipse(15.5, 16, 7, 8, secondary);
+  g.ellipse(15.5, 17, 5, 6.5, dark, Shade::base);
+  g.line(8, 22, 3, 28, primary, Shade::shadow);
+  g.line(23, 22, 28, 28, primary, Shade::shadow);
+  return {15, 5};
+}
+
+// A wig: curls piled above and hanging either side, tied with a ribbon.
+Pt paint_wig(Grid& g) {
+  g.disc(15.5, 11, 10, primary);
+  g.rect(6, 11, 25, 26, primary);
+  for (const int y : {14, 19, 24}) {
+    g.disc(5.5, y, 3.2, primary);
+    g.disc(25.5, y, 3.2, primary);
+  }
+  g.ellipse(15.5, 19, 5.5, 6.5, paper);
+  g.rect(10, 20, 21, 28, paper);
+  g.rect(10, 27, 21, 28, none);
+  for (const Pt p : {Pt{10, 5}, Pt{15, 3}, Pt{21, 5}, Pt{7, 9}, Pt{24, 9}, Pt{5, 19}, Pt{26, 19}, Pt{7, 25}, Pt{24, 25}})
+    g.dot(p.x, p.y, primary, Shade::shadow);
+  g.rect(7, 11, 24, 12, secondary);
+  return {12, 6};
+}
+
+// A metal visor: a face plate with two eye slits and a breathing grille.
+Pt paint_visor(Grid& g) {
+  g.poly({{4, 7}, {27, 7}, {28, 17}, {22, 27}, {9, 27}, {3, 17}}, primary);
+  g.rect(15, 7, 16, 27, primary, Shade::light);
+  g.rect(7, 13, 13, 15, dark, Shade::base);
+  g.rect(18, 13, 24, 15, dark, Shade::base);
+  for (int y = 19; y <= 23; y += 2) g.rect(12, y, 19, y, dark, Shade::base);
+  g.disc(3, 11, 2, secondary);
+  g.disc(28, 11, 2, secondary);
+  g.rect(4, 7, 27, 8, secondary);
+  return {8, 21};
+}
+
+Pt paint_crown(Grid& g) {
+  g.rect(5, 17, 26, 25, primary);
+  for (const int x : {5, 15, 26}) g.poly({{x - 3, 17}, {x, 6}, {x + 3, 17}}, primary);
+  for (const int x : {10, 21}) g.poly({{x - 3, 17}, {x, 10}, {x + 3, 17}}, primary);
+  for (const int x : {5, 15, 26}) g.disc(x, 5, 1.5, primary, Shade::highlight);
+  g.rect(5, 23, 26, 25, primary, Shade::shadow);
+  g.disc(10, 20, 1.6, secondary);
+  g.disc(21, 20, 1.6, secondary);
+  g.rect(14, 19, 17, 22, secondary);
+  return {15, 13};
+}
+
+Pt paint_goggles(Grid& g) {
+  g.rect(1, 14, 30, 17, secondary);
+  g.disc(9, 15.5, 6.5, primary);
+  g.disc(22, 15.5, 6.5, primary);
+  g.disc(9, 15.5, 4.2, glass);
+  g.disc(22, 15.5, 4.2, glass);
+  g.rect(14, 14, 17, 16, primary);
+  g.dot(7, 13, white, Shade::base);
+  g.dot(20, 13, white, Shade::base);
+  return {15, 15};
+}
+
 }  // namespace assets::item_paint

@@ -19,6 +19,14 @@ const char* const kShapeNames[] = {
     "bookcase", "clock", "banner", "statue", "painting", "bench", "piano", "sink", "bathtub", "anvil", "furnace",
     "key", "bag", "summon_orb", "summon_idol", "egg", "saddle", "critter", "fish", "insect", "frog", "snail", "bird",
     "light_orb", "minecart", "gear", "lever", "gadget", "music_box",
+    "adamantite_forge", "titanium_forge", "work_bench", "keg", "tinkerers_workshop", "loom", "blend_o_matic",
+    "sawmill", "alchemy_station", "bone_welder", "cooking_pot", "ancient_manipulator", "crystal_ball",
+    "imbuing_station", "meat_grinder", "solidifier", "hellforge", "living_loom", "dye_vat", "sky_mill",
+    "heavy_work_bench", "autohammer", "chisel", "shears", "trowel", "tongs", "level", "paint_brush", "spoon", "hoe",
+    "saw", "sickle", "chakram", "sling", "bolas", "scythe", "club", "cap", "hood", "wig", "visor", "crown", "goggles",
+    "wing", "insect_wing", "ear", "beak", "leg", "fang", "claw", "horn", "stinger", "tail", "tentacle", "tuft", "eye",
+    "chain", "bell", "wind_chime", "letter", "ticket", "playing_cards", "sheet_music", "drum", "vase", "chandelier",
+    "lantern", "trophy", "whistle",
 };
 static_assert(sizeof(kShapeNames) / sizeof(kShapeNames[0]) == static_cast<size_t>(catalogue::icon_shape_count),
               "the shape names follow IconShape");
