@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <map>
+#include <iterator>
 #include <set>
 
 #include "catalogue/generator/stages.h"
@@ -43,6 +44,11 @@ const char* kHeader =
 
 
 }  // namespace
+
+const char* shape_name(Shape shape) {
+  const auto k = static_cast<size_t>(shape);
+  return k < std::size(kShapeNames) ? kShapeNames[k] : "?";
+}
 
 GeneratedFiles emit_files(const std::vector<Item*>& order) {
   GeneratedFiles out;
