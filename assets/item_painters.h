@@ -175,6 +175,9 @@ Pt paint_sling(pixel::Grid& g);
 Pt paint_bolas(pixel::Grid& g);
 Pt paint_scythe(pixel::Grid& g);
 Pt paint_club(pixel::Grid& g);
+Pt paint_cleaver(pixel::Grid& g);
+Pt paint_flippers(pixel::Grid& g);
+Pt paint_nail(pixel::Grid& g);
 
 // more headwear (item_painters_wear.cpp)
 Pt paint_cap(pixel::Grid& g);
@@ -183,6 +186,9 @@ Pt paint_wig(pixel::Grid& g);
 Pt paint_visor(pixel::Grid& g);
 Pt paint_crown(pixel::Grid& g);
 Pt paint_goggles(pixel::Grid& g);
+Pt paint_turban(pixel::Grid& g);
+Pt paint_halo(pixel::Grid& g);
+Pt paint_monocle(pixel::Grid& g);
 
 // creature parts and chain (item_painters_goods.cpp)
 Pt paint_wing(pixel::Grid& g);
@@ -199,6 +205,7 @@ Pt paint_tentacle(pixel::Grid& g);
 Pt paint_tuft(pixel::Grid& g);
 Pt paint_eye(pixel::Grid& g);
 Pt paint_chain(pixel::Grid& g);
+Pt paint_fin(pixel::Grid& g);
 
 // more objects (item_painters_objects.cpp)
 Pt paint_bell(pixel::Grid& g);
@@ -213,5 +220,22 @@ Pt paint_chandelier(pixel::Grid& g);
 Pt paint_lantern(pixel::Grid& g);
 Pt paint_trophy(pixel::Grid& g);
 Pt paint_whistle(pixel::Grid& g);
+Pt paint_map(pixel::Grid& g);
+Pt paint_dresser(pixel::Grid& g);
+Pt paint_compass(pixel::Grid& g);
+Pt paint_spyglass(pixel::Grid& g);
+Pt paint_campfire(pixel::Grid& g);
+Pt paint_teapot(pixel::Grid& g);
+Pt paint_ox(pixel::Grid& g);
+Pt paint_jack_o_lantern(pixel::Grid& g);
+Pt paint_ladder(pixel::Grid& g);
+Pt paint_wreath(pixel::Grid& g);
+Pt paint_ribbon(pixel::Grid& g);
+Pt paint_carpet(pixel::Grid& g);
+Pt paint_bellows(pixel::Grid& g);
+Pt paint_pump(pixel::Grid& g);
+Pt paint_weapon_rack(pixel::Grid& g);
+Pt paint_bobber(pixel::Grid& g);
+Pt paint_checkerboard(pixel::Grid& g);
 
 }  // namespace assets::item_paint

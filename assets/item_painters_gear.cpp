@@ -434,4 +434,35 @@ Pt paint_club(Grid& g) {
   return {21, 10};
 }
 
+Pt paint_cleaver(Grid& g) {
+  g.poly({{4, 4}, {22, 4}, {24, 6}, {24, 17}, {6, 19}, {4, 17}}, primary);
+  g.disc(19, 8, 1.5, none);
+  g.line(5, 17, 23, 15, primary, Shade::highlight);
+  g.rect(24, 9, 26, 12, steel);
+  g.thick(26, 10, 29, 20, 3, secondary);
+  return {12, 10};
+}
+
+// A pair of diving fins.
+Pt paint_flippers(Grid& g) {
+  for (const int x : {3, 17}) {
+    g.poly({{x + 2, 3}, {x + 9, 3}, {x + 10, 12}, {x + 12, 27}, {x + 6, 29}, {x, 27}, {x + 1, 12}}, primary);
+    g.rect(x + 2, 4, x + 9, 10, secondary);
+    g.line(x + 4, 14, x + 3, 26, primary, Shade::shadow);
+    g.line(x + 7, 14, x + 8, 26, primary, Shade::shadow);
+  }
+  return {7, 18};
+}
+
+Pt paint_nail(Grid& g) {
+  g.ellipse(8, 8, 5.5, 2.5, secondary);
+  g.thick(7, 10, 8, 24, 3, primary);
+  g.poly({{7, 24}, {10, 24}, {8, 29}}, primary);
+  g.line(7, 12, 7, 23, primary, Shade::highlight);
+  g.thick(15, 5, 25, 27, 3, primary);
+  g.thick(23, 26, 28, 27, 2, primary);
+  g.rect(13, 3, 18, 5, secondary);
+  return {8, 16};
+}
+
 }  // namespace assets::item_paint

@@ -398,4 +398,11 @@ Pt paint_chain(Grid& g) {
   return {18, 10};
 }
 
+Pt paint_fin(Grid& g) {
+  g.poly({{4, 27}, {14, 12}, {22, 2}, {24, 9}, {25, 18}, {28, 27}}, primary);
+  g.line(21, 4, 24, 26, primary, Shade::shadow);
+  g.rect(3, 25, 28, 28, secondary);
+  return {12, 22};
+}
+
 }  // namespace assets::item_paint

@@ -610,6 +610,190 @@ Pt paint_whistle(Grid& g) {
   return {6, 25};
 }
 
+// A treasure map: a sheet with a dotted route to a cross.
+Pt paint_map(Grid& g) {
+  g.poly({{3, 5}, {12, 3}, {20, 6}, {28, 4}, {28, 26}, {20, 28}, {12, 25}, {3, 27}}, primary);
+  g.line(12, 4, 12, 25, primary, Shade::shadow);
+  g.line(20, 6, 20, 27, primary, Shade::light);
+  for (const Pt p : {Pt{6, 22}, Pt{8, 19}, Pt{11, 17}, Pt{14, 15}, Pt{17, 14}, Pt{19, 11}})
+    g.dot(p.x, p.y, secondary, Shade::base);
+  g.line(21, 7, 25, 11, red, Shade::base);
+  g.line(25, 7, 21, 11, red, Shade::base);
+  return {6, 8};
+}
+
+Pt paint_dresser(Grid& g) {
+  g.rect(4, 5, 27, 27, primary);
+  g.rect(3, 4, 28, 6, secondary);
+  for (const int y : {8, 15, 22}) {
+    g.rect(6, y, 25, y + 4, primary, Shade::light);
+    g.rect(14, y + 2, 17, y + 2, secondary);
+  }
+  g.rect(5, 28, 7, 29, secondary);
+  g.rect(24, 28, 26, 29, secondary);
+  return {22, 10};
+}
+
+Pt paint_compass(Grid& g) {
+  g.disc(15.5, 17, 12, primary);
+  g.disc(15.5, 17, 9, paper);
+  g.poly({{15, 8}, {18, 17}, {15, 17}}, red);
+  g.poly({{16, 26}, {13, 17}, {16, 17}}, secondary);
+  g.disc(15.5, 17, 1.2, dark, Shade::base);
+  g.rect(14, 2, 17, 5, primary);
+  return {6, 16};
+}
+
+Pt paint_spyglass(Grid& g) {
+  g.thick(3, 22, 10, 18, 5, primary);
+  g.thick(11, 16, 19, 11, 4, primary);
+  g.thick(20, 10, 26, 6, 3, primary);
+  g.rect(10, 15, 11, 21, secondary);
+  g.rect(19, 9, 20, 14, secondary);
+  g.disc(3.5, 23, 2.5, glass);
+  return {14, 14};
+}
+
+Pt paint_campfire(Grid& g) {
+  g.thick(3, 27, 27, 21, 3, secondary);
+  g.thick(4, 21, 27, 27, 3, secondary);
+  g.poly({{16, 2}, {22, 11}, {24, 19}, {20, 24}, {11, 24}, {7, 19}, {9, 11}, {12, 14}}, flame);
+  g.poly({{16, 9}, {20, 17}, {18, 23}, {13, 23}, {11, 18}}, primary);
+  g.disc(15.5, 20, 2.5, flame, Shade::highlight);
+  return {24, 22};
+}
+
+Pt paint_teapot(Grid& g) {
+  g.ellipse(14, 19, 10, 8, primary);
+  g.rect(8, 9, 20, 12, primary);
+  g.disc(14, 7, 2, secondary);
+  g.thick(23, 16, 29, 9, 2, primary);
+  g.disc(4, 18, 4, secondary);
+  g.disc(4, 18, 2, none);
+  g.rect(5, 27, 23, 28, secondary);
+  return {14, 19};
+}
+
+Pt paint_ox(Grid& g) {
+  g.ellipse(17, 15, 11, 7, primary);
+  g.rect(8, 19, 10, 28, primary);
+  g.rect(23, 19, 25, 28, primary);
+  g.ellipse(6, 12, 5, 4.5, primary);
+  g.poly({{2, 8}, {1, 3}, {5, 6}}, white);
+  g.poly({{9, 8}, {11, 3}, {11, 8}}, white);
+  g.rect(8, 27, 10, 28, dark, Shade::base);
+  g.rect(23, 27, 25, 28, dark, Shade::base);
+  g.rect(14, 9, 22, 11, secondary);
+  g.dot(4, 12, dark, Shade::base);
+  return {18, 15};
+}
+
+Pt paint_jack_o_lantern(Grid& g) {
+  g.ellipse(15.5, 18, 13, 10, primary);
+  g.rect(14, 4, 17, 8, secondary);
+  g.recolour(9, 8, 10, 28, primary, Shade::shadow);
+  g.recolour(21, 8, 22, 28, primary, Shade::shadow);
+  g.poly({{8, 13}, {12, 13}, {10, 16}}, flame);
+  g.poly({{19, 13}, {23, 13}, {21, 16}}, flame);
+  g.poly({{7, 20}, {24, 20}, {21, 25}, {10, 25}}, flame);
+  g.rect(13, 20, 14, 21, primary);
+  g.rect(17, 24, 18, 25, primary);
+  return {26, 17};
+}
+
+Pt paint_ladder(Grid& g) {
+  g.line(8, 1, 8, 30, secondary);
+  g.line(23, 1, 23, 30, secondary);
+  g.line(9, 1, 9, 30, secondary, Shade::shadow);
+  g.line(22, 1, 22, 30, secondary, Shade::shadow);
+  for (int y = 3; y <= 27; y += 6) g.rect(7, y, 24, y + 2, primary);
+  return {15, 16};
+}
+
+Pt paint_wreath(Grid& g) {
+  g.disc(15.5, 15.5, 13, primary);
+  g.disc(15.5, 15.5, 7, none);
+  for (int k = 0; k < 10; ++k) {
+    const double a = k * pi / 5;
+    g.disc(15.5 + 10 * std::cos(a), 15.5 + 10 * std::sin(a), 1.6, primary, Shade::shadow);
+  }
+  g.poly({{15, 24}, {10, 30}, {13, 30}, {16, 26}, {19, 30}, {22, 30}, {17, 24}}, secondary);
+  g.disc(15.5, 24, 2.5, secondary);
+  return {6, 12};
+}
+
+Pt paint_ribbon(Grid& g) {
+  g.poly({{15, 13}, {3, 5}, {2, 20}}, primary);
+  g.poly({{16, 13}, {28, 5}, {29, 20}}, primary);
+  g.poly({{14, 16}, {8, 29}, {11, 29}, {15, 22}}, primary);
+  g.poly({{17, 16}, {23, 29}, {20, 29}, {16, 22}}, primary);
+  g.rect(13, 11, 18, 17, secondary);
+  return {6, 12};
+}
+
+Pt paint_carpet(Grid& g) {
+  g.poly({{2, 12}, {16, 8}, {29, 12}, {29, 21}, {16, 24}, {2, 21}}, primary);
+  g.poly({{5, 14}, {16, 11}, {26, 14}, {26, 19}, {16, 21}, {5, 19}}, secondary);
+  g.poly({{9, 16}, {16, 14}, {22, 16}, {16, 18}}, primary);
+  for (int x = 3; x <= 28; x += 3) g.dot(x, 23 + (x % 2), string, Shade::base);
+  g.ellipse(7, 27, 4, 2, white);
+  g.ellipse(24, 27, 5, 2, white);
+  return {16, 15};
+}
+
+Pt paint_bellows(Grid& g) {
+  g.poly({{3, 12}, {20, 6}, {24, 15}, {20, 24}, {3, 19}}, primary);
+  g.poly({{4, 14}, {19, 9}, {22, 15}, {19, 21}, {4, 17}}, secondary);
+  g.rect(24, 13, 29, 17, steel);
+  g.thick(2, 8, 6, 13, 2, wood);
+  g.thick(2, 23, 6, 18, 2, wood);
+  return {12, 15};
+}
+
+Pt paint_pump(Grid& g) {
+  g.rect(10, 8, 17, 27, primary);
+  g.rect(6, 26, 21, 29, secondary);
+  g.rect(17, 12, 26, 14, primary);
+  g.rect(24, 15, 26, 18, primary);
+  g.thick(13, 7, 27, 2, 2, secondary);
+  g.rect(9, 6, 18, 8, secondary);
+  g.dot(25, 20, water);
+  g.dot(25, 22, water);
+  return {13, 18};
+}
+
+Pt paint_weapon_rack(Grid& g) {
+  g.rect(3, 24, 28, 27, primary);
+  g.rect(3, 8, 28, 10, primary);
+  g.rect(4, 10, 5, 24, primary);
+  g.rect(26, 10, 27, 24, primary);
+  g.thick(9, 23, 10, 3, 2, steel);
+  g.rect(8, 18, 12, 19, secondary);
+  g.thick(16, 23, 16, 5, 2, wood);
+  g.poly({{14, 5}, {16, 1}, {19, 5}}, steel);
+  g.thick(22, 23, 22, 7, 2, wood);
+  g.rect(20, 4, 25, 8, steel);
+  return {5, 25};
+}
+
+Pt paint_bobber(Grid& g) {
+  g.line(15, 1, 15, 4, string, Shade::base);
+  g.rect(15, 4, 16, 8, secondary);
+  g.disc(15.5, 17, 9, primary);
+  g.recolour(5, 18, 26, 27, white);
+  g.rect(15, 26, 16, 29, secondary);
+  return {11, 12};
+}
+
+Pt paint_checkerboard(Grid& g) {
+  g.rect(3, 6, 28, 27, secondary);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) g.rect(5 + 6 * c, 8 + 5 * r, 10 + 6 * c, 12 + 5 * r, (r + c) % 2 ? primary : white);
+  g.disc(13, 15, 1.5, dark, Shade::base);
+  g.disc(19, 20, 1.5, red, Shade::base);
+  return {7, 9};
+}
+
 // The crafting stations, drawn by the painters of their station icons
 
 Pt paint_adamantite_forge(Grid& g) {

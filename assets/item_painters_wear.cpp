@@ -254,4 +254,37 @@ Pt paint_goggles(Grid& g) {
   return {15, 15};
 }
 
+Pt paint_turban(Grid& g) {
+  g.ellipse(15.5, 16, 13, 10, primary);
+  g.rect(1, 24, 30, 30, none);
+  g.rect(3, 20, 28, 24, primary);
+  for (int k = 0; k < 3; ++k) g.line(4 + 2 * k, 20 - 4 * k, 27 - 2 * k, 12 - 4 * k + 8, primary, Shade::shadow);
+  g.disc(15.5, 15, 3, secondary);
+  g.poly({{15, 6}, {19, 1}, {17, 10}}, secondary);
+  return {14, 14};
+}
+
+Pt paint_halo(Grid& g) {
+  g.ellipse(15.5, 13, 13, 6, primary);
+  g.ellipse(15.5, 13, 9, 3, none);
+  g.ellipse(15.5, 11, 11, 3, primary, Shade::highlight);
+  g.ellipse(15.5, 13, 9, 3, none);
+  for (const Pt p : {Pt{4, 24}, Pt{15, 26}, Pt{27, 24}}) {
+    g.rect(p.x - 1, p.y, p.x + 1, p.y, secondary);
+    g.rect(p.x, p.y - 1, p.x, p.y + 1, secondary);
+  }
+  g.rect(14, 19, 17, 22, secondary);
+  return {4, 12};
+}
+
+Pt paint_monocle(Grid& g) {
+  g.disc(12, 12, 9, primary);
+  g.disc(12, 12, 6.5, glass);
+  g.dot(9, 9, white, Shade::base);
+  g.dot(10, 8, white, Shade::base);
+  for (int k = 0; k < 7; ++k) g.dot(20 + (k % 2), 19 + 2 * k / 2 + k, secondary);
+  g.disc(22, 28, 1.8, secondary);
+  return {4, 12};
+}
+
 }  // namespace assets::item_paint

@@ -44,8 +44,11 @@ enum class IconShape : uint8_t {
   wing, insect_wing, ear, beak, leg, fang, claw, horn, stinger, tail, tentacle, tuft, eye, chain,
   // more objects
   bell, wind_chime, letter, ticket, playing_cards, sheet_music, drum, vase, chandelier, lantern, trophy, whistle,
+  // yet more: a tool, footwear, headwear, a fin and objects
+  cleaver, flippers, nail, turban, halo, monocle, fin, map, dresser, compass, spyglass, campfire, teapot, ox,
+  jack_o_lantern, ladder, wreath, ribbon, carpet, bellows, pump, weapon_rack, bobber, checkerboard,
 };
-inline constexpr int icon_shape_count = static_cast<int>(IconShape::whistle) + 1;
+inline constexpr int icon_shape_count = static_cast<int>(IconShape::checkerboard) + 1;
 
 struct ItemArt {
   IconShape shape;

@@ -51,6 +51,16 @@ constexpr NamedIcon icons_by_name[] = {
     {"Wasp Wing", Shape::insect_wing},
     // a pot of clay, where the Ink Pot stays a jar
     {"Clay Pot", Shape::vase},
+    // names whose head word says too little
+    {"Map Piece 1/4", Shape::map},
+    {"Map Piece 2/4", Shape::map},
+    {"Map Piece 3/4", Shape::map},
+    {"Map Piece 4/4", Shape::map},
+    {"Tea Service", Shape::teapot},
+    {"Clockwork Heart", Shape::gear},
+    {"Ox", Shape::ox},
+    {"Jack-o'-Lantern", Shape::jack_o_lantern},
+    {"Weapon Rack", Shape::weapon_rack},
 };
 
 // The object an item is by the last word of its name (its head word, see
@@ -70,6 +80,12 @@ constexpr WordIcon icons_by_word[] = {
     {"Level", Shape::level},
     {"Brush", Shape::paint_brush},
     {"Spoon", Shape::spoon},
+    {"Nail", Shape::nail},
+    {"Compass", Shape::compass},
+    {"Spyglass", Shape::spyglass},
+    {"Scope", Shape::spyglass},
+    {"Bellows", Shape::bellows},
+    {"Pump", Shape::pump},
     {"Hoe", Shape::hoe},
     {"Saw", Shape::saw},
     {"Sickle", Shape::sickle},
@@ -80,6 +96,7 @@ constexpr WordIcon icons_by_word[] = {
     {"Bolas", Shape::bolas},
     {"Scythe", Shape::scythe},
     {"Club", Shape::club},
+    {"Cleaver", Shape::cleaver},
     {"Cudgel", Shape::club},
     // headwear and footwear
     {"Cap", Shape::cap},
@@ -92,6 +109,11 @@ constexpr WordIcon icons_by_word[] = {
     {"Circlet", Shape::crown},
     {"Goggles", Shape::goggles},
     {"Sabatons", Shape::boots},
+    {"Fins", Shape::flippers},
+    {"Turban", Shape::turban},
+    {"Halo", Shape::halo},
+    {"Monocle", Shape::monocle},
+    {"Snorkel", Shape::goggles},
     // creature parts and chain
     {"Wing", Shape::wing},
     {"Ear", Shape::ear},
@@ -115,6 +137,9 @@ constexpr WordIcon icons_by_word[] = {
     {"Whisker", Shape::tuft},
     {"Eye", Shape::eye},
     {"Chain", Shape::chain},
+    {"Fin", Shape::fin},
+    {"Sting", Shape::tentacle},
+    {"Cocoon", Shape::egg},
     // objects
     {"Bell", Shape::bell},
     {"Chime", Shape::wind_chime},
@@ -132,6 +157,20 @@ constexpr WordIcon icons_by_word[] = {
     {"Mirror", Shape::glass},
     {"Medallion", Shape::amulet},
     {"Lure", Shape::hook},
+    {"Bobber", Shape::bobber},
+    {"Buoy", Shape::bobber},
+    {"Conch", Shape::horn},
+    {"Beacon", Shape::lantern},
+    {"Chart", Shape::map},
+    {"Dresser", Shape::dresser},
+    {"Campfire", Shape::campfire},
+    {"Ladder", Shape::ladder},
+    {"Wreath", Shape::wreath},
+    {"Ribbon", Shape::ribbon},
+    {"Carpet", Shape::carpet},
+    {"Checkerboard", Shape::checkerboard},
+    {"Scarf", Shape::cloth},
+    {"Bowl", Shape::flask},
 };
 
 }  // namespace

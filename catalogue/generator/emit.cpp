@@ -28,6 +28,9 @@ const char* const kShapeNames[] = {
     "wing", "insect_wing", "ear", "beak", "leg", "fang", "claw", "horn", "stinger", "tail", "tentacle", "tuft", "eye",
     "chain", "bell", "wind_chime", "letter", "ticket", "playing_cards", "sheet_music", "drum", "vase", "chandelier",
     "lantern", "trophy", "whistle",
+    "cleaver", "flippers", "nail", "turban", "halo", "monocle", "fin", "map", "dresser", "compass", "spyglass",
+    "campfire", "teapot", "ox", "jack_o_lantern", "ladder", "wreath", "ribbon", "carpet", "bellows", "pump",
+    "weapon_rack", "bobber", "checkerboard",
 };
 static_assert(sizeof(kShapeNames) / sizeof(kShapeNames[0]) == static_cast<size_t>(catalogue::icon_shape_count),
               "the shape names follow IconShape");
