@@ -226,6 +226,9 @@ constexpr ShapePainter shape_painters[] = {
     {IconShape::weapon_rack, paint_weapon_rack},
     {IconShape::bobber, paint_bobber},
     {IconShape::checkerboard, paint_checkerboard},
+    {IconShape::mace, paint_mace},
+    {IconShape::ball, paint_ball},
+    {IconShape::piston, paint_piston},
 };
 static_assert(std::size(shape_painters) == catalogue::icon_shape_count, "every shape has a painter");
 

@@ -178,6 +178,7 @@ Pt paint_club(pixel::Grid& g);
 Pt paint_cleaver(pixel::Grid& g);
 Pt paint_flippers(pixel::Grid& g);
 Pt paint_nail(pixel::Grid& g);
+Pt paint_mace(pixel::Grid& g);
 
 // more headwear (item_painters_wear.cpp)
 Pt paint_cap(pixel::Grid& g);
@@ -206,6 +207,7 @@ Pt paint_tuft(pixel::Grid& g);
 Pt paint_eye(pixel::Grid& g);
 Pt paint_chain(pixel::Grid& g);
 Pt paint_fin(pixel::Grid& g);
+Pt paint_ball(pixel::Grid& g);
 
 // more objects (item_painters_objects.cpp)
 Pt paint_bell(pixel::Grid& g);
@@ -237,5 +239,6 @@ Pt paint_pump(pixel::Grid& g);
 Pt paint_weapon_rack(pixel::Grid& g);
 Pt paint_bobber(pixel::Grid& g);
 Pt paint_checkerboard(pixel::Grid& g);
+Pt paint_piston(pixel::Grid& g);
 
 }  // namespace assets::item_paint

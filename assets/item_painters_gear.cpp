@@ -465,4 +465,19 @@ Pt paint_nail(Grid& g) {
   return {8, 16};
 }
 
+// A mace: a flanged head fixed on its haft.
+Pt paint_mace(Grid& g) {
+  g.thick(4, 27, 17, 14, 2, wood);
+  g.thick(3, 26, 7, 22, 3, secondary);
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * pi / 4 + pi / 8;
+    g.thick(21, 10, 21 + static_cast<int>(std::lround(8 * std::cos(a))), 10 + static_cast<int>(std::lround(8 * std::sin(a))),
+            2, primary);
+  }
+  g.disc(21.5, 10.5, 5, primary);
+  g.disc(20, 9, 1.5, primary, Shade::highlight);
+  g.rect(16, 14, 18, 16, secondary);
+  return {21, 10};
+}
+
 }  // namespace assets::item_paint

@@ -405,4 +405,13 @@ Pt paint_fin(Grid& g) {
   return {12, 22};
 }
 
+// A small round lump: a bead, a snowball, a pellet.
+Pt paint_ball(Grid& g) {
+  g.ellipse(15.5, 26, 10, 2.5, secondary, Shade::shadow);
+  g.disc(15.5, 15, 10.5, primary);
+  g.disc(12, 11, 3, primary, Shade::highlight);
+  g.disc(19, 19, 3.5, primary, Shade::shadow);
+  return {19, 11};
+}
+
 }  // namespace assets::item_paint

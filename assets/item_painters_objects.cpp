@@ -794,6 +794,16 @@ Pt paint_checkerboard(Grid& g) {
   return {7, 9};
 }
 
+Pt paint_piston(Grid& g) {
+  g.rect(7, 14, 24, 29, primary);
+  g.rect(6, 14, 25, 16, secondary);
+  g.rect(6, 27, 25, 29, secondary);
+  g.rect(14, 3, 17, 13, steel);
+  g.rect(10, 1, 21, 4, secondary);
+  g.line(11, 18, 11, 25, primary, Shade::highlight);
+  return {19, 21};
+}
+
 // The crafting stations, drawn by the painters of their station icons
 
 Pt paint_adamantite_forge(Grid& g) {

@@ -46,9 +46,9 @@ enum class IconShape : uint8_t {
   bell, wind_chime, letter, ticket, playing_cards, sheet_music, drum, vase, chandelier, lantern, trophy, whistle,
   // yet more: a tool, footwear, headwear, a fin and objects
   cleaver, flippers, nail, turban, halo, monocle, fin, map, dresser, compass, spyglass, campfire, teapot, ox,
-  jack_o_lantern, ladder, wreath, ribbon, carpet, bellows, pump, weapon_rack, bobber, checkerboard,
+  jack_o_lantern, ladder, wreath, ribbon, carpet, bellows, pump, weapon_rack, bobber, checkerboard, mace, ball, piston,
 };
-inline constexpr int icon_shape_count = static_cast<int>(IconShape::checkerboard) + 1;
+inline constexpr int icon_shape_count = static_cast<int>(IconShape::piston) + 1;
 
 struct ItemArt {
   IconShape shape;

@@ -61,6 +61,11 @@ constexpr NamedIcon icons_by_name[] = {
     {"Ox", Shape::ox},
     {"Jack-o'-Lantern", Shape::jack_o_lantern},
     {"Weapon Rack", Shape::weapon_rack},
+    {"Mantis Blade", Shape::claw},
+    {"Coral Morning Star", Shape::mace},
+    {"Cursed Morning Star", Shape::mace},
+    {"Jagged Morning Star", Shape::mace},
+    {"Owl Pellet", Shape::ball},
 };
 
 // The object an item is by the last word of its name (its head word, see
@@ -97,6 +102,7 @@ constexpr WordIcon icons_by_word[] = {
     {"Scythe", Shape::scythe},
     {"Club", Shape::club},
     {"Cleaver", Shape::cleaver},
+    {"Mace", Shape::mace},
     {"Cudgel", Shape::club},
     // headwear and footwear
     {"Cap", Shape::cap},
@@ -171,6 +177,11 @@ constexpr WordIcon icons_by_word[] = {
     {"Checkerboard", Shape::checkerboard},
     {"Scarf", Shape::cloth},
     {"Bowl", Shape::flask},
+    {"Lens", Shape::monocle},
+    {"Parcel", Shape::chest},
+    {"Snowball", Shape::ball},
+    {"Bead", Shape::ball},
+    {"Piston", Shape::piston},
 };
 
 }  // namespace
