@@ -229,6 +229,8 @@ constexpr ShapePainter shape_painters[] = {
     {IconShape::mace, paint_mace},
     {IconShape::ball, paint_ball},
     {IconShape::piston, paint_piston},
+    {IconShape::scrap, paint_scrap},
+    {IconShape::heart, paint_heart},
 };
 static_assert(std::size(shape_painters) == catalogue::icon_shape_count, "every shape has a painter");
 

@@ -208,6 +208,8 @@ Pt paint_eye(pixel::Grid& g);
 Pt paint_chain(pixel::Grid& g);
 Pt paint_fin(pixel::Grid& g);
 Pt paint_ball(pixel::Grid& g);
+Pt paint_scrap(pixel::Grid& g);
+Pt paint_heart(pixel::Grid& g);
 
 // more objects (item_painters_objects.cpp)
 Pt paint_bell(pixel::Grid& g);

@@ -414,4 +414,24 @@ Pt paint_ball(Grid& g) {
   return {19, 11};
 }
 
+// Scrap metal: a torn, bent plate with a bolt still in it.
+Pt paint_scrap(Grid& g) {
+  g.poly({{3, 10}, {11, 4}, {16, 8}, {24, 3}, {29, 12}, {25, 17}, {28, 26}, {17, 24}, {10, 29}, {6, 21}, {2, 19}}, primary);
+  g.line(5, 18, 15, 10, primary, Shade::highlight);
+  g.line(13, 23, 25, 15, primary, Shade::shadow);
+  g.disc(20, 9, 2.2, secondary);
+  g.disc(9, 22, 1.6, secondary);
+  return {14, 15};
+}
+
+Pt paint_heart(Grid& g) {
+  g.disc(10, 11, 6.5, primary);
+  g.disc(21, 11, 6.5, primary);
+  g.poly({{4, 14}, {27, 14}, {15, 28}, {16, 28}}, primary);
+  g.disc(9, 9, 2, primary, Shade::highlight);
+  g.thick(15, 2, 17, 7, 2, secondary);
+  g.line(13, 17, 18, 22, secondary, Shade::base);
+  return {20, 12};
+}
+
 }  // namespace assets::item_paint

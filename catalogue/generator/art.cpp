@@ -143,6 +143,8 @@ constexpr WordIcon icons_by_word[] = {
     {"Whisker", Shape::tuft},
     {"Eye", Shape::eye},
     {"Chain", Shape::chain},
+    {"Scrap", Shape::scrap},
+    {"Heart", Shape::heart},
     {"Fin", Shape::fin},
     {"Sting", Shape::tentacle},
     {"Cocoon", Shape::egg},

@@ -30,7 +30,7 @@ int drop_class(const Item& it) {
       return kBeast;
     case Shape::ore: case Shape::gear: case Shape::bar: case Shape::dart: case Shape::nail:
       return kMetal;
-    case Shape::gem: case Shape::crystal: case Shape::glass:
+    case Shape::gem: case Shape::crystal: case Shape::glass: case Shape::heart:
       return kGem;
     case Shape::powder: case Shape::block:
       return kStone;
