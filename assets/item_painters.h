@@ -15,7 +15,7 @@ struct Pt {
 
 inline constexpr double pi = 3.14159265358979323846;
 
-// weapon and tool (item_painters_gear.cpp)
+// weapons and tools (item_painters_gear.cpp)
 Pt paint_sword(pixel::Grid& g);
 Pt paint_broadsword(pixel::Grid& g);
 Pt paint_dagger(pixel::Grid& g);
@@ -43,7 +43,7 @@ Pt paint_shovel(pixel::Grid& g);
 Pt paint_rake(pixel::Grid& g);
 Pt paint_net(pixel::Grid& g);
 
-// armour, clothing and accessory (item_painters_wear.cpp)
+// armour, clothing and accessories (item_painters_wear.cpp)
 Pt paint_helmet(pixel::Grid& g);
 Pt paint_breastplate(pixel::Grid& g);
 Pt paint_greaves(pixel::Grid& g);
@@ -63,7 +63,7 @@ Pt paint_emblem(pixel::Grid& g);
 Pt paint_balloon(pixel::Grid& g);
 Pt paint_charm(pixel::Grid& g);
 
-// consumable, ammunition and material (item_painters_goods.cpp)
+// consumables, ammunition and materials (item_painters_goods.cpp)
 Pt paint_potion(pixel::Grid& g);
 Pt paint_flask(pixel::Grid& g);
 Pt paint_food(pixel::Grid& g);
@@ -90,7 +90,7 @@ Pt paint_crystal(pixel::Grid& g);
 Pt paint_coin(pixel::Grid& g);
 Pt paint_thread(pixel::Grid& g);
 
-// building, furniture and other (item_painters_objects.cpp)
+// building, furniture and other kinds (item_painters_objects.cpp)
 Pt paint_block(pixel::Grid& g);
 Pt paint_brick(pixel::Grid& g);
 Pt paint_wall(pixel::Grid& g);
@@ -176,11 +176,10 @@ Pt paint_bolas(pixel::Grid& g);
 Pt paint_scythe(pixel::Grid& g);
 Pt paint_club(pixel::Grid& g);
 Pt paint_cleaver(pixel::Grid& g);
-Pt paint_flippers(pixel::Grid& g);
 Pt paint_nail(pixel::Grid& g);
 Pt paint_mace(pixel::Grid& g);
 
-// more headwear (item_painters_wear.cpp)
+// more headwear, and fins for the feet (item_painters_wear.cpp)
 Pt paint_cap(pixel::Grid& g);
 Pt paint_hood(pixel::Grid& g);
 Pt paint_wig(pixel::Grid& g);
@@ -190,6 +189,7 @@ Pt paint_goggles(pixel::Grid& g);
 Pt paint_turban(pixel::Grid& g);
 Pt paint_halo(pixel::Grid& g);
 Pt paint_monocle(pixel::Grid& g);
+Pt paint_flippers(pixel::Grid& g);
 
 // creature parts and chain (item_painters_goods.cpp)
 Pt paint_wing(pixel::Grid& g);

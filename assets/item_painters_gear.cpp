@@ -443,17 +443,6 @@ Pt paint_cleaver(Grid& g) {
   return {12, 10};
 }
 
-// A pair of diving fins.
-Pt paint_flippers(Grid& g) {
-  for (const int x : {3, 17}) {
-    g.poly({{x + 2, 3}, {x + 9, 3}, {x + 10, 12}, {x + 12, 27}, {x + 6, 29}, {x, 27}, {x + 1, 12}}, primary);
-    g.rect(x + 2, 4, x + 9, 10, secondary);
-    g.line(x + 4, 14, x + 3, 26, primary, Shade::shadow);
-    g.line(x + 7, 14, x + 8, 26, primary, Shade::shadow);
-  }
-  return {7, 18};
-}
-
 Pt paint_nail(Grid& g) {
   g.ellipse(8, 8, 5.5, 2.5, secondary);
   g.thick(7, 10, 8, 24, 3, primary);
@@ -471,8 +460,9 @@ Pt paint_mace(Grid& g) {
   g.thick(3, 26, 7, 22, 3, secondary);
   for (int k = 0; k < 8; ++k) {
     const double a = k * pi / 4 + pi / 8;
-    g.thick(21, 10, 21 + static_cast<int>(std::lround(8 * std::cos(a))), 10 + static_cast<int>(std::lround(8 * std::sin(a))),
-            2, primary);
+    const int x = 21 + static_cast<int>(std::lround(8 * std::cos(a)));
+    const int y = 10 + static_cast<int>(std::lround(8 * std::sin(a)));
+    g.thick(21, 10, x, y, 2, primary);
   }
   g.disc(21.5, 10.5, 5, primary);
   g.disc(20, 9, 1.5, primary, Shade::highlight);

@@ -416,7 +416,8 @@ Pt paint_ball(Grid& g) {
 
 // Scrap metal: a torn, bent plate with a bolt still in it.
 Pt paint_scrap(Grid& g) {
-  g.poly({{3, 10}, {11, 4}, {16, 8}, {24, 3}, {29, 12}, {25, 17}, {28, 26}, {17, 24}, {10, 29}, {6, 21}, {2, 19}}, primary);
+  g.poly({{3, 10}, {11, 4}, {16, 8}, {24, 3}, {29, 12}, {25, 17}, {28, 26}, {17, 24}, {10, 29}, {6, 21}, {2, 19}},
+         primary);
   g.line(5, 18, 15, 10, primary, Shade::highlight);
   g.line(13, 23, 25, 15, primary, Shade::shadow);
   g.disc(20, 9, 2.2, secondary);

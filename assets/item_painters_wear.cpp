@@ -211,8 +211,8 @@ Pt paint_wig(Grid& g) {
   g.ellipse(15.5, 19, 5.5, 6.5, paper);
   g.rect(10, 20, 21, 28, paper);
   g.rect(10, 27, 21, 28, none);
-  for (const Pt p : {Pt{10, 5}, Pt{15, 3}, Pt{21, 5}, Pt{7, 9}, Pt{24, 9}, Pt{5, 19}, Pt{26, 19}, Pt{7, 25}, Pt{24, 25}})
-    g.dot(p.x, p.y, primary, Shade::shadow);
+  static constexpr Pt curls[] = {{10, 5}, {15, 3}, {21, 5}, {7, 9}, {24, 9}, {5, 19}, {26, 19}, {7, 25}, {24, 25}};
+  for (const Pt p : curls) g.dot(p.x, p.y, primary, Shade::shadow);
   g.rect(7, 11, 24, 12, secondary);
   return {12, 6};
 }
@@ -285,6 +285,17 @@ Pt paint_monocle(Grid& g) {
   for (int k = 0; k < 7; ++k) g.dot(20 + (k % 2), 19 + 2 * k / 2 + k, secondary);
   g.disc(22, 28, 1.8, secondary);
   return {4, 12};
+}
+
+// A pair of diving fins.
+Pt paint_flippers(Grid& g) {
+  for (const int x : {3, 17}) {
+    g.poly({{x + 2, 3}, {x + 9, 3}, {x + 10, 12}, {x + 12, 27}, {x + 6, 29}, {x, 27}, {x + 1, 12}}, primary);
+    g.rect(x + 2, 4, x + 9, 10, secondary);
+    g.line(x + 4, 14, x + 3, 26, primary, Shade::shadow);
+    g.line(x + 7, 14, x + 8, 26, primary, Shade::shadow);
+  }
+  return {7, 18};
 }
 
 }  // namespace assets::item_paint
