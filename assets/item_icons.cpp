@@ -231,6 +231,10 @@ constexpr ShapePainter shape_painters[] = {
     {IconShape::piston, paint_piston},
     {IconShape::scrap, paint_scrap},
     {IconShape::heart, paint_heart},
+    {IconShape::bandana, paint_bandana},
+    {IconShape::sash, paint_sash},
+    {IconShape::fish_bowl, paint_fish_bowl},
+    {IconShape::mouse, paint_mouse},
 };
 static_assert(std::size(shape_painters) == catalogue::icon_shape_count, "every shape has a painter");
 

@@ -190,6 +190,8 @@ Pt paint_turban(pixel::Grid& g);
 Pt paint_halo(pixel::Grid& g);
 Pt paint_monocle(pixel::Grid& g);
 Pt paint_flippers(pixel::Grid& g);
+Pt paint_bandana(pixel::Grid& g);
+Pt paint_sash(pixel::Grid& g);
 
 // creature parts and chain (item_painters_goods.cpp)
 Pt paint_wing(pixel::Grid& g);
@@ -242,5 +244,7 @@ Pt paint_weapon_rack(pixel::Grid& g);
 Pt paint_bobber(pixel::Grid& g);
 Pt paint_checkerboard(pixel::Grid& g);
 Pt paint_piston(pixel::Grid& g);
+Pt paint_fish_bowl(pixel::Grid& g);
+Pt paint_mouse(pixel::Grid& g);
 
 }  // namespace assets::item_paint

@@ -804,6 +804,33 @@ Pt paint_piston(Grid& g) {
   return {19, 21};
 }
 
+Pt paint_fish_bowl(Grid& g) {
+  g.disc(15.5, 17, 12, glass);
+  g.rect(1, 1, 30, 6, none);
+  g.ellipse(15.5, 6.5, 7, 1.5, primary);
+  g.rect(4, 16, 27, 27, water);
+  g.recolour(1, 1, 30, 15, glass);
+  g.ellipse(15.5, 17, 11.5, 1, water, Shade::light);
+  g.ellipse(14, 21, 4, 2.2, secondary);
+  g.poly({{18, 21}, {21, 18}, {21, 24}}, secondary);
+  g.dot(12, 20, dark, Shade::base);
+  g.rect(7, 28, 24, 29, primary);
+  return {7, 11};
+}
+
+Pt paint_mouse(Grid& g) {
+  g.ellipse(15, 20, 9, 6, primary);
+  g.poly({{22, 15}, {29, 20}, {22, 24}}, primary);
+  g.disc(20, 13, 3.2, primary);
+  g.disc(20, 13, 1.6, secondary);
+  g.dot(25, 18, dark, Shade::base);
+  g.dot(29, 20, secondary, Shade::base);
+  g.thick(6, 22, 2, 14, 1, secondary);
+  g.rect(10, 26, 12, 27, secondary);
+  g.rect(18, 26, 20, 27, secondary);
+  return {13, 19};
+}
+
 // The crafting stations, drawn by the painters of their station icons
 
 Pt paint_adamantite_forge(Grid& g) {

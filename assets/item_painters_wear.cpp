@@ -298,4 +298,26 @@ Pt paint_flippers(Grid& g) {
   return {7, 18};
 }
 
+// A kerchief tied round the head, its knot and ends at the side.
+Pt paint_bandana(Grid& g) {
+  g.ellipse(14, 17, 11, 10, primary);
+  g.rect(1, 17, 30, 30, none);
+  g.rect(3, 15, 25, 19, primary);
+  g.disc(26, 17, 2.5, secondary);
+  g.poly({{26, 18}, {30, 26}, {27, 27}}, primary);
+  g.poly({{25, 19}, {24, 28}, {21, 26}}, primary);
+  for (const Pt p : {Pt{8, 11}, Pt{14, 9}, Pt{19, 12}, Pt{11, 15}, Pt{17, 16}}) g.dot(p.x, p.y, white, Shade::base);
+  return {9, 16};
+}
+
+// A sash worn over the shoulder, tied at the hip.
+Pt paint_sash(Grid& g) {
+  g.thick(6, 3, 22, 22, 5, primary);
+  g.thick(7, 4, 21, 21, 1, primary, Shade::highlight);
+  g.disc(23, 23, 3.2, secondary);
+  g.poly({{22, 25}, {18, 30}, {21, 30}, {24, 26}}, primary);
+  g.poly({{25, 25}, {27, 30}, {29, 29}, {26, 24}}, primary);
+  return {12, 10};
+}
+
 }  // namespace assets::item_paint

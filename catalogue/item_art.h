@@ -47,9 +47,9 @@ enum class IconShape : uint8_t {
   // yet more: a tool, footwear, headwear, a fin and objects
   cleaver, flippers, nail, turban, halo, monocle, fin, map, dresser, compass, spyglass, campfire, teapot, ox,
   jack_o_lantern, ladder, wreath, ribbon, carpet, bellows, pump, weapon_rack, bobber, checkerboard, mace, ball, piston,
-  scrap, heart,
+  scrap, heart, bandana, sash, fish_bowl, mouse,
 };
-inline constexpr int icon_shape_count = static_cast<int>(IconShape::heart) + 1;
+inline constexpr int icon_shape_count = static_cast<int>(IconShape::mouse) + 1;
 
 struct ItemArt {
   IconShape shape;

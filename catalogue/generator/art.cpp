@@ -66,6 +66,7 @@ constexpr NamedIcon icons_by_name[] = {
     {"Cursed Morning Star", Shape::mace},
     {"Jagged Morning Star", Shape::mace},
     {"Owl Pellet", Shape::ball},
+    {"Fish Bowl", Shape::fish_bowl},
 };
 
 // The object an item is by the last word of its name (its head word, see
@@ -120,6 +121,8 @@ constexpr WordIcon icons_by_word[] = {
     {"Halo", Shape::halo},
     {"Monocle", Shape::monocle},
     {"Snorkel", Shape::goggles},
+    {"Bandana", Shape::bandana},
+    {"Sash", Shape::sash},
     // creature parts and chain
     {"Wing", Shape::wing},
     {"Ear", Shape::ear},
@@ -178,7 +181,8 @@ constexpr WordIcon icons_by_word[] = {
     {"Carpet", Shape::carpet},
     {"Checkerboard", Shape::checkerboard},
     {"Scarf", Shape::cloth},
-    {"Bowl", Shape::flask},
+    {"Mouse", Shape::mouse},
+    {"Sundial", Shape::compass},
     {"Lens", Shape::monocle},
     {"Parcel", Shape::chest},
     {"Snowball", Shape::ball},

@@ -31,6 +31,7 @@ const char* const kShapeNames[] = {
     "cleaver", "flippers", "nail", "turban", "halo", "monocle", "fin", "map", "dresser", "compass", "spyglass",
     "campfire", "teapot", "ox", "jack_o_lantern", "ladder", "wreath", "ribbon", "carpet", "bellows", "pump",
     "weapon_rack", "bobber", "checkerboard", "mace", "ball", "piston", "scrap", "heart",
+    "bandana", "sash", "fish_bowl", "mouse",
 };
 static_assert(sizeof(kShapeNames) / sizeof(kShapeNames[0]) == static_cast<size_t>(catalogue::icon_shape_count),
               "the shape names follow IconShape");
