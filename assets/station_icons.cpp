@@ -1,344 +1,80 @@
-#include <cmath>
+#include <iterator>
 
 #include "assets/icons.h"
 #include "assets/pixel_grid.h"
+#include "assets/station_painters.h"
 
 namespace assets {
 
 namespace {
 
 using namespace pixel;
+using namespace station_paint;
 
-constexpr double pi = 3.14159265358979323846;
+// Every station: its id, its colours (primary, secondary, accent) and the
+// painter of its object, in the order of the ids.
+struct StationArt {
+  int id;
+  uint32_t primary, secondary, accent;
+  void (*paint)(Grid&);
+};
 
-void anvil(Grid& g) {
-  g.rect(7, 23, 26, 28, secondary);
-  g.rect(9, 19, 24, 22, primary);
-  g.rect(12, 13, 21, 18, primary);
-  g.rect(8, 7, 27, 12, primary);
-  g.poly({{2, 8}, {8, 7}, {8, 12}}, primary);
-  g.line(9, 7, 26, 7, primary, Shade::highlight);
-}
+constexpr StationArt station_art[] = {
+    {1, 0x868c96, 0x7a5230, 0xe04040, paint_anvil},
+    {2, 0x5f6c86, 0x6a4a36, 0xe04040, paint_anvil},
+    {3, 0xb42c44, 0x3a3040, 0xe04040, paint_adamantite_forge},
+    {4, 0x95a6b8, 0x4c5a6c, 0xe04040, paint_titanium_forge},
+    {5, 0xa87040, 0x6a4a30, 0xe04040, paint_work_bench},
+    {6, 0x4fbfa4, 0x5a5a6a, 0x9ff0ff, paint_mythril_anvil},
+    {7, 0xe068a8, 0x6a3a5a, 0xe04040, paint_orichalcum_anvil},
+    {8, 0x9a6432, 0x70747e, 0xe04040, paint_keg},
+    {9, 0x9a6a3c, 0xb8a060, 0xe04040, paint_tinkerers_workshop},
+    {10, 0xa06a3a, 0xe0d8c0, 0xe04040, paint_loom},
+    {11, 0xd8d8e0, 0xd04060, 0xe04040, paint_blend_o_matic},
+    {12, 0xb0b8c4, 0x9a6432, 0xe04040, paint_sawmill},
+    {13, 0x8a5a34, 0x6a4a30, 0xa050e0, paint_alchemy_station},
+    {14, 0xe6dcc0, 0x5a4a50, 0xe04040, paint_bone_welder},
+    {15, 0x8c8272, 0x6a5f52, 0xe04040, paint_furnace},
+    {16, 0xf0a818, 0x6a4a30, 0xe04040, paint_liquid},
+    {17, 0x3a82e0, 0x6a4a30, 0xe04040, paint_liquid},
+    {18, 0x4a4a56, 0x8ad060, 0xe04040, paint_cooking_pot},
+    {19, 0x6a4a9a, 0x50e0c0, 0xf0e060, paint_ancient_manipulator},
+    {20, 0x9060e0, 0x8a6a3a, 0xe04040, paint_crystal_ball},
+    {21, 0xc08850, 0xe8e0d0, 0xe04040, paint_table},
+    {22, 0xb07a48, 0xc8303a, 0xe04040, paint_chair},
+    {23, 0x8a5a34, 0x6a4a30, 0xe04040, paint_bookcase},
+    {24, 0x7a5a3a, 0x60e0a0, 0xe04040, paint_imbuing_station},
+    {25, 0xa8aeb8, 0xc8303a, 0xe04040, paint_meat_grinder},
+    {26, 0x5a7aa0, 0x60d0f0, 0xe04040, paint_solidifier},
+    {27, 0x4a2830, 0xff5a18, 0xe04040, paint_hellforge},
+    {28, 0xff5a14, 0x6a4a30, 0xe04040, paint_lava},
+    {29, 0x6a8a3a, 0x9ad060, 0xe04040, paint_living_loom},
+    {30, 0x8a6a4a, 0xd040c0, 0xe04040, paint_dye_vat},
+    {31, 0xe8ecf4, 0x9a7a5a, 0xe04040, paint_sky_mill},
+    {32, 0x7a5030, 0x606876, 0xe04040, paint_heavy_work_bench},
+    {33, 0x707c8c, 0xd8a030, 0xe04040, paint_autohammer},
+};
+static_assert(std::size(station_art) == station_count, "every station has its art");
 
-// A forge: a wide hearth with a glowing mouth and a chimney.
-void forge(Grid& g, Ink trim) {
-  g.rect(20, 2, 24, 8, primary);
-  g.poly({{3, 10}, {28, 10}, {26, 28}, {5, 28}}, primary);
-  g.rect(3, 9, 28, 11, trim);
-  g.ellipse(15.5, 20, 6, 4, dark, Shade::base);
-  g.ellipse(15.5, 21, 4.5, 2.6, flame);
-  g.rect(11, 20, 20, 20, flame, Shade::highlight);
-  g.rect(4, 26, 27, 28, trim);
-}
-
-void drop(Grid& g, Ink ink) {
-  g.ellipse(15.5, 26, 12, 3, ink, Shade::shadow);
-  g.poly({{16, 3}, {22, 14}, {10, 14}}, ink);
-  g.disc(16, 17, 7, ink);
-  g.ellipse(13, 15, 1.4, 2.4, ink, Shade::highlight);
-}
-
-void bench_top(Grid& g, Ink top) {
-  g.rect(3, 13, 28, 16, top);
-  g.rect(5, 17, 7, 28, top);
-  g.rect(24, 17, 26, 28, top);
-  g.rect(5, 23, 26, 24, top, Shade::shadow);
-}
-
-void loom(Grid& g, Ink frame, Ink threads) {
-  g.rect(4, 3, 6, 28, frame);
-  g.rect(25, 3, 27, 28, frame);
-  g.rect(4, 3, 27, 5, frame);
-  g.rect(4, 24, 27, 26, frame);
-  for (int x = 8; x <= 23; x += 3) g.line(x, 6, x, 23, threads, Shade::base);
-  g.rect(7, 13, 24, 17, threads);
-  g.rect(7, 14, 24, 14, threads, Shade::shadow);
-}
-
-void draw_station(Grid& g, Palette& pal, int id) {
-  switch (id) {
-    case 1: pal[primary] = 0x868c96; pal[secondary] = 0x7a5230; anvil(g); break;
-    case 2: pal[primary] = 0x5f6c86; pal[secondary] = 0x6a4a36; anvil(g); break;
-    case 6:
-      pal[primary] = 0x4fbfa4; pal[secondary] = 0x5a5a6a; anvil(g);
-      g.disc(17, 15, 1.6, accent);
-      pal[accent] = 0x9ff0ff;
-      break;
-    case 7:
-      pal[primary] = 0xe068a8; pal[secondary] = 0x6a3a5a; anvil(g);
-      g.rect(14, 20, 19, 21, gold);
-      break;
-    case 3:
-      pal[primary] = 0xb42c44; pal[secondary] = 0x3a3040; forge(g, secondary);
-      g.poly({{3, 9}, {5, 4}, {7, 9}}, secondary);
-      g.poly({{9, 9}, {11, 5}, {13, 9}}, secondary);
-      break;
-    case 4:
-      pal[primary] = 0x95a6b8; pal[secondary] = 0x4c5a6c; forge(g, secondary);
-      g.rect(8, 13, 10, 15, glass);
-      break;
-    case 27:
-      pal[primary] = 0x4a2830; pal[secondary] = 0xff5a18; forge(g, secondary);
-      g.poly({{20, 2}, {22, 0 + 1}, {24, 2}}, flame);
-      break;
-    case 15:
-      pal[primary] = 0x8c8272; pal[secondary] = 0x6a5f52;
-      g.rect(21, 2, 25, 9, secondary);
-      g.ellipse(15.5, 17, 11, 12, primary);
-      g.rect(1, 25, 30, 30, none);
-      g.rect(4, 25, 27, 28, secondary);
-      g.rect(11, 15, 20, 24, dark, Shade::base);
-      g.ellipse(15.5, 15, 4.5, 2, dark, Shade::base);
-      g.poly({{15, 14}, {19, 20}, {18, 24}, {13, 24}, {12, 19}}, flame);
-      g.ellipse(15.5, 21, 1.6, 2, flame, Shade::highlight);
-      for (int y = 8; y <= 22; y += 5) g.line(5, y, 8, y, primary, Shade::shadow);
-      break;
-    case 5:
-      pal[primary] = 0xa87040;
-      bench_top(g, primary);
-      g.rect(9, 9, 10, 12, wood);
-      g.rect(6, 7, 13, 9, steel);
-      g.poly({{17, 12}, {26, 12}, {26, 9}}, steel);
-      g.rect(17, 11, 19, 12, wood);
-      break;
-    case 32:
-      pal[primary] = 0x7a5030; pal[secondary] = 0x606876;
-      g.rect(2, 12, 29, 17, primary);
-      g.rect(3, 18, 7, 28, primary);
-      g.rect(24, 18, 28, 28, primary);
-      g.rect(3, 23, 28, 25, secondary);
-      g.rect(19, 6, 26, 11, secondary);
-      g.rect(21, 3, 24, 5, secondary);
-      g.rect(5, 9, 12, 11, steel);
-      break;
-    case 21:
-      pal[primary] = 0xc08850; pal[secondary] = 0xe8e0d0;
-      g.rect(2, 10, 29, 13, primary);
-      g.rect(4, 14, 6, 28, primary);
-      g.rect(25, 14, 27, 28, primary);
-      g.rect(3, 12, 28, 16, secondary);
-      g.recolour(2, 16, 29, 16, secondary);
-      g.rect(13, 5, 18, 9, glass);
-      break;
-    case 22:
-      pal[primary] = 0xb07a48; pal[secondary] = 0xc8303a;
-      g.rect(9, 2, 12, 28, primary);
-      g.rect(9, 15, 24, 18, primary);
-      g.rect(21, 19, 24, 28, primary);
-      g.rect(12, 13, 24, 14, secondary);
-      g.rect(9, 5, 12, 10, secondary);
-      break;
-    case 23:
-      pal[primary] = 0x8a5a34;
-      g.rect(4, 2, 27, 29, primary);
-      g.rect(6, 4, 25, 10, dark, Shade::base);
-      g.rect(6, 13, 25, 19, dark, Shade::base);
-      g.rect(6, 22, 25, 27, dark, Shade::base);
-      {
-        static constexpr Ink books[5] = {red, water, paper, leaf, gold};
-        for (int k = 0; k < 6; ++k) {
-          g.rect(7 + 3 * k, 5 + (k % 2), 8 + 3 * k, 10, books[k % 5]);
-          g.rect(7 + 3 * k, 14 + ((k + 1) % 2), 8 + 3 * k, 19, books[(k + 2) % 5]);
-          g.rect(7 + 3 * k, 23 + (k % 3 == 0), 8 + 3 * k, 27, books[(k + 4) % 5]);
-        }
-      }
-      break;
-    case 8:
-      pal[primary] = 0x9a6432; pal[secondary] = 0x70747e;
-      g.ellipse(14, 15, 12, 10, primary);
-      g.rect(1, 1, 4, 30, none);
-      g.rect(23, 1, 30, 30, none);
-      g.ellipse(23, 15, 3, 9, primary, Shade::light);
-      g.recolour(7, 1, 8, 30, secondary);
-      g.recolour(17, 1, 18, 30, secondary);
-      g.rect(24, 14, 28, 16, steel);
-      g.rect(27, 16, 28, 19, steel);
-      g.rect(6, 25, 9, 28, wood);
-      g.rect(19, 25, 22, 28, wood);
-      break;
-    case 9:
-      pal[primary] = 0x9a6a3c; pal[secondary] = 0xb8a060;
-      bench_top(g, primary);
-      for (int k = 0; k < 6; ++k) {
-        const double a = k * pi / 3;
-        g.rect(9 + static_cast<int>(std::lround(5 * std::cos(a))) - 1, 7 + static_cast<int>(std::lround(5 * std::sin(a))) - 1,
-               9 + static_cast<int>(std::lround(5 * std::cos(a))), 7 + static_cast<int>(std::lround(5 * std::sin(a))), secondary);
-      }
-      g.disc(9, 7, 4, secondary);
-      g.disc(9, 7, 1.5, none);
-      g.thick(17, 12, 24, 5, 2, steel);
-      g.disc(25, 4, 2, steel);
-      g.dot(26, 3, none);
-      break;
-    case 10: pal[primary] = 0xa06a3a; pal[secondary] = 0xe0d8c0; loom(g, primary, secondary); break;
-    case 29:
-      pal[primary] = 0x6a8a3a; pal[secondary] = 0x9ad060; loom(g, primary, secondary);
-      g.ellipse(5, 2 + 1, 2, 1.2, leaf);
-      g.ellipse(27, 3, 2, 1.2, leaf);
-      g.ellipse(3, 15, 1.2, 2, leaf);
-      g.ellipse(28, 20, 1.2, 2, leaf);
-      break;
-    case 11:
-      pal[primary] = 0xd8d8e0; pal[secondary] = 0xd04060;
-      g.rect(8, 22, 23, 28, secondary);
-      g.dot(12, 25, white, Shade::base);
-      g.dot(16, 25, white, Shade::base);
-      g.poly({{8, 5}, {23, 5}, {21, 21}, {10, 21}}, glass);
-      g.poly({{9, 12}, {22, 12}, {21, 20}, {10, 20}}, flame);
-      g.rect(7, 3, 24, 5, secondary);
-      g.rect(24, 8, 26, 16, glass);
-      break;
-    case 12:
-      pal[primary] = 0xb0b8c4; pal[secondary] = 0x9a6432;
-      g.rect(2, 19, 29, 22, secondary);
-      g.rect(4, 23, 6, 29, secondary);
-      g.rect(25, 23, 27, 29, secondary);
-      g.disc(16, 11, 9.5, primary);
-      // Notches between the teeth.
-      for (int k = 0; k < 12; ++k) {
-        const double a = (k + 0.5) * pi / 6;
-        g.dot(16 + static_cast<int>(std::lround(9.3 * std::cos(a))), 11 + static_cast<int>(std::lround(9.3 * std::sin(a))), none);
-      }
-      g.disc(16, 11, 6, primary, Shade::light);
-      g.recolour(1, 19, 30, 22, secondary);
-      g.recolour(1, 23, 30, 30, secondary);
-      g.disc(16, 11, 2, dark, Shade::base);
-      break;
-    case 13:
-      pal[primary] = 0x8a5a34;
-      bench_top(g, primary);
-      g.disc(9, 8, 4, glass);
-      g.disc(9, 9, 3, leaf);
-      g.recolour(5, 1, 13, 7, glass);
-      g.rect(8, 2, 10, 4, glass);
-      g.poly({{18, 3}, {22, 3}, {22, 7}, {25, 12}, {15, 12}, {18, 7}}, glass);
-      g.poly({{17, 9}, {23, 9}, {25, 12}, {15, 12}}, accent);
-      pal[accent] = 0xa050e0;
-      break;
-    case 14:
-      pal[primary] = 0xe6dcc0; pal[secondary] = 0x5a4a50;
-      g.rect(4, 18, 27, 22, primary);
-      g.disc(4, 18, 2, primary);
-      g.disc(27, 18, 2, primary);
-      g.rect(6, 23, 8, 29, primary);
-      g.rect(23, 23, 25, 29, primary);
-      g.disc(15.5, 9, 6, primary);
-      g.rect(12, 14, 19, 17, primary);
-      g.rect(12, 8, 14, 10, secondary, Shade::base);
-      g.rect(17, 8, 19, 10, secondary, Shade::base);
-      g.rect(14, 15, 14, 16, secondary, Shade::base);
-      g.rect(17, 15, 17, 16, secondary, Shade::base);
-      g.dot(26, 6, flame, Shade::highlight);
-      g.dot(27, 5, flame);
-      g.dot(25, 5, flame);
-      g.dot(26, 4, flame);
-      break;
-    case 16: pal[primary] = 0xf0a818; drop(g, primary); break;
-    case 17: pal[primary] = 0x3a82e0; drop(g, primary); break;
-    case 28:
-      pal[primary] = 0xff5a14; drop(g, primary);
-      g.dot(19, 19, flame, Shade::highlight);
-      break;
-    case 18:
-      pal[primary] = 0x4a4a56; pal[secondary] = 0x8ad060;
-      g.poly({{9, 29}, {12, 26}, {16, 29}, {20, 26}, {23, 29}}, flame);
-      g.ellipse(15.5, 17, 12, 9, primary);
-      g.rect(1, 1, 30, 10, none);
-      g.rect(3, 10, 28, 12, primary);
-      g.ellipse(15.5, 10, 10, 1.5, secondary);
-      g.disc(11, 6, 1.5, secondary, Shade::light);
-      g.disc(19, 4, 1.2, secondary, Shade::light);
-      break;
-    case 19:
-      pal[primary] = 0x6a4a9a; pal[secondary] = 0x50e0c0;
-      g.poly({{7, 29}, {24, 29}, {21, 21}, {10, 21}}, primary);
-      g.rect(13, 15, 18, 21, primary);
-      g.ellipse(15.5, 8, 11, 3.5, secondary);
-      g.ellipse(15.5, 8, 8, 2, none);
-      g.disc(15.5, 8, 3.5, accent);
-      pal[accent] = 0xf0e060;
-      g.dot(15, 24, secondary, Shade::base);
-      break;
-    case 20:
-      pal[primary] = 0x9060e0; pal[secondary] = 0x8a6a3a;
-      g.poly({{8, 24}, {23, 24}, {26, 29}, {5, 29}}, secondary);
-      g.disc(15.5, 13, 10, primary);
-      g.disc(12, 9, 2.5, primary, Shade::highlight);
-      g.disc(18, 16, 2, white, Shade::light);
-      break;
-    case 24:
-      pal[primary] = 0x7a5a3a; pal[secondary] = 0x60e0a0;
-      bench_top(g, primary);
-      g.ellipse(15.5, 9, 8, 4, glass);
-      g.ellipse(15.5, 9, 6, 2, secondary);
-      g.rect(4, 3, 5, 12, steel);
-      g.rect(26, 3, 27, 12, steel);
-      g.dot(12, 3, secondary, Shade::highlight);
-      g.dot(19, 2, secondary, Shade::highlight);
-      break;
-    case 25:
-      pal[primary] = 0xa8aeb8; pal[secondary] = 0xc8303a;
-      g.poly({{6, 3}, {19, 3}, {15, 10}, {10, 10}}, primary);
-      g.rect(8, 10, 17, 22, primary);
-      g.rect(17, 13, 27, 17, primary);
-      g.rect(25, 14, 28, 16, secondary);
-      g.thick(5, 14, 3, 20, 2, steel);
-      g.rect(2, 20, 5, 22, secondary);
-      g.rect(6, 22, 19, 28, dark);
-      break;
-    case 26:
-      pal[primary] = 0x5a7aa0; pal[secondary] = 0x60d0f0;
-      g.rect(4, 12, 27, 28, primary);
-      g.rect(13, 3, 18, 11, steel);
-      g.rect(8, 9, 23, 11, steel);
-      g.rect(9, 17, 22, 25, dark, Shade::base);
-      g.rect(11, 19, 20, 24, secondary);
-      g.rect(6, 14, 7, 15, red);
-      break;
-    case 30:
-      pal[primary] = 0x8a6a4a; pal[secondary] = 0xd040c0;
-      g.poly({{3, 12}, {28, 12}, {25, 28}, {6, 28}}, primary);
-      g.rect(2, 10, 29, 12, primary, Shade::light);
-      g.rect(4, 11, 27, 12, secondary);
-      g.recolour(1, 17, 30, 18, wood);
-      g.recolour(1, 23, 30, 24, wood);
-      g.ellipse(9, 7, 2, 2.5, red);
-      g.ellipse(16, 6, 2, 2.5, water);
-      g.ellipse(23, 7, 2, 2.5, gold);
-      break;
-    case 31:
-      pal[primary] = 0xe8ecf4; pal[secondary] = 0x9a7a5a;
-      g.poly({{11, 12}, {20, 12}, {22, 28}, {9, 28}}, secondary);
-      g.thick(15, 12, 6, 3, 2, primary);
-      g.thick(15, 12, 24, 3, 2, primary);
-      g.thick(15, 12, 6, 21, 2, primary);
-      g.thick(15, 12, 24, 21, 2, primary);
-      g.disc(16, 13, 2, steel);
-      g.ellipse(6, 27, 4, 2, white);
-      g.ellipse(25, 26, 5, 2.5, white);
-      break;
-    case 33:
-      pal[primary] = 0x707c8c; pal[secondary] = 0xd8a030;
-      g.rect(4, 20, 27, 28, primary);
-      g.rect(6, 4, 9, 20, primary);
-      g.rect(9, 4, 22, 7, primary);
-      g.rect(17, 7, 24, 13, secondary);
-      g.rect(12, 17, 23, 19, steel);
-      g.rect(8, 23, 11, 25, dark, Shade::base);
-      g.rect(13, 23, 16, 25, dark, Shade::base);
-      g.dot(24, 23, red, Shade::base);
-      break;
-    default: break;
+constexpr bool stations_in_id_order() {
+  for (size_t k = 0; k < std::size(station_art); ++k) {
+    if (station_art[k].id != static_cast<int>(k) + 1) return false;
   }
+  return true;
 }
+static_assert(stations_in_id_order(), "the stations stand in the order of their ids");
 
 }  // namespace
 
 Image draw_station_icon(int station_id) {
   if (station_id < 1 || station_id > station_count) return {};
+  const StationArt& art = station_art[station_id - 1];
   Grid g(32, 32);
   Palette pal = standard_palette();
-  draw_station(g, pal, station_id);
+  pal[primary] = art.primary;
+  pal[secondary] = art.secondary;
+  pal[accent] = art.accent;
+  art.paint(g);
   return render(g, pal, 2);
 }
 

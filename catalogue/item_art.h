@@ -32,8 +32,24 @@ enum class IconShape : uint8_t {
   // other kinds
   key, bag, summon_orb, summon_idol, egg, saddle, critter, fish, insect, frog, snail, bird, light_orb,
   minecart, gear, lever, gadget, music_box,
+  // the crafting stations, each drawn as in its station icon
+  adamantite_forge, titanium_forge, work_bench, keg, tinkerers_workshop, loom, blend_o_matic, sawmill,
+  alchemy_station, bone_welder, cooking_pot, ancient_manipulator, crystal_ball, imbuing_station, meat_grinder,
+  solidifier, hellforge, living_loom, dye_vat, sky_mill, heavy_work_bench, autohammer,
+  // more tools and weapons
+  chisel, shears, trowel, tongs, level, paint_brush, spoon, hoe, saw, sickle, chakram, sling, bolas, scythe, club,
+  // more headwear
+  cap, hood, wig, visor, crown, goggles,
+  // creature parts and chain
+  wing, insect_wing, ear, beak, leg, fang, claw, horn, stinger, tail, tentacle, tuft, eye, chain,
+  // more objects
+  bell, wind_chime, letter, ticket, playing_cards, sheet_music, drum, vase, chandelier, lantern, trophy, whistle,
+  // yet more: a tool, footwear, headwear, a fin and objects
+  cleaver, flippers, nail, turban, halo, monocle, fin, map, dresser, compass, spyglass, campfire, teapot, ox,
+  jack_o_lantern, ladder, wreath, ribbon, carpet, bellows, pump, weapon_rack, bobber, checkerboard, mace, ball, piston,
+  scrap, heart, bandana, sash, fish_bowl, mouse,
 };
-inline constexpr int icon_shape_count = static_cast<int>(IconShape::music_box) + 1;
+inline constexpr int icon_shape_count = static_cast<int>(IconShape::mouse) + 1;
 
 struct ItemArt {
   IconShape shape;

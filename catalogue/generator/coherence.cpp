@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "catalogue/generator/stages.h"
@@ -150,6 +151,18 @@ void measure_values(Registry& reg, const std::vector<Item*>& order, Coherence& c
   }
 }
 
+// An icon shows another object when the item's name calls for a shape of its
+// own (a Chisel, a Bat Wing, the Sawmill's station) and the item has another.
+void measure_icons(const std::vector<Item*>& order, Coherence& c) {
+  for (const Item* it : order) {
+    const std::optional<Shape> named = shape_named_by(it->name);
+    if (!named || *named == it->shape) continue;
+    ++c.icon_mismatches;
+    example(c, "icon", it->name + " is drawn as a " + shape_name(it->shape) + ", its name calls for a " +
+                           shape_name(*named));
+  }
+}
+
 }  // namespace
 
 long long price_in_copper(const std::string& value) {
@@ -179,6 +192,7 @@ Coherence measure_coherence(Registry& reg, const std::vector<Item*>& order) {
   measure_recipes(reg, order, c);
   measure_uses(order, c);
   measure_values(reg, order, c);
+  measure_icons(order, c);
   return c;
 }
 
@@ -194,6 +208,7 @@ std::string coherence_report(const Coherence& c) {
                 c.named_without_material, c.higher_tier_inputs, c.unfit_drops, c.unused_namesakes, c.unused_materials,
                 c.unused_ores_gems, c.used_others, c.values_checked, c.values_out_of_band, c.coin_exchange_breaks);
   std::string out = line;
+  out += "icons that show another object than the name says: " + std::to_string(c.icon_mismatches) + "\n";
   for (const std::string& e : c.examples) out += "  " + e + "\n";
   return out;
 }

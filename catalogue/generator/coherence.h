@@ -27,6 +27,7 @@ struct Coherence {
   int values_checked = 0;          // crafted items whose value and inputs' values are prices
   int values_out_of_band = 0;      // of them priced outside the band of their inputs' worth
   int coin_exchange_breaks = 0;    // coins whose value is not what their exchange recipe gives
+  int icon_mismatches = 0;         // items whose icon shows another object than their name says
   std::vector<std::string> examples;  // a few of each kind, for the report
 };
 

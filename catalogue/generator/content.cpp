@@ -30,6 +30,7 @@ Catalogue build_catalogue() {
   write_recipe_texts(reg, order);
   assign_rarities(order);
   assign_values(reg, order);
+  choose_icons(order);
   choose_variants(order);
   return out;
 }

@@ -28,9 +28,9 @@ int drop_class(const Item& it) {
     case Shape::gel: case Shape::egg: case Shape::light_orb: case Shape::critter:
     case Shape::fish: case Shape::insect: case Shape::frog: case Shape::snail: case Shape::bird:
       return kBeast;
-    case Shape::ore: case Shape::gear: case Shape::bar: case Shape::dart:
+    case Shape::ore: case Shape::gear: case Shape::bar: case Shape::dart: case Shape::nail:
       return kMetal;
-    case Shape::gem: case Shape::crystal: case Shape::glass:
+    case Shape::gem: case Shape::crystal: case Shape::glass: case Shape::heart:
       return kGem;
     case Shape::powder: case Shape::block:
       return kStone;

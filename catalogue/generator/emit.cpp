@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <map>
+#include <iterator>
 #include <set>
 
 #include "catalogue/generator/stages.h"
@@ -19,6 +20,18 @@ const char* const kShapeNames[] = {
     "bookcase", "clock", "banner", "statue", "painting", "bench", "piano", "sink", "bathtub", "anvil", "furnace",
     "key", "bag", "summon_orb", "summon_idol", "egg", "saddle", "critter", "fish", "insect", "frog", "snail", "bird",
     "light_orb", "minecart", "gear", "lever", "gadget", "music_box",
+    "adamantite_forge", "titanium_forge", "work_bench", "keg", "tinkerers_workshop", "loom", "blend_o_matic",
+    "sawmill", "alchemy_station", "bone_welder", "cooking_pot", "ancient_manipulator", "crystal_ball",
+    "imbuing_station", "meat_grinder", "solidifier", "hellforge", "living_loom", "dye_vat", "sky_mill",
+    "heavy_work_bench", "autohammer", "chisel", "shears", "trowel", "tongs", "level", "paint_brush", "spoon", "hoe",
+    "saw", "sickle", "chakram", "sling", "bolas", "scythe", "club", "cap", "hood", "wig", "visor", "crown", "goggles",
+    "wing", "insect_wing", "ear", "beak", "leg", "fang", "claw", "horn", "stinger", "tail", "tentacle", "tuft", "eye",
+    "chain", "bell", "wind_chime", "letter", "ticket", "playing_cards", "sheet_music", "drum", "vase", "chandelier",
+    "lantern", "trophy", "whistle",
+    "cleaver", "flippers", "nail", "turban", "halo", "monocle", "fin", "map", "dresser", "compass", "spyglass",
+    "campfire", "teapot", "ox", "jack_o_lantern", "ladder", "wreath", "ribbon", "carpet", "bellows", "pump",
+    "weapon_rack", "bobber", "checkerboard", "mace", "ball", "piston", "scrap", "heart",
+    "bandana", "sash", "fish_bowl", "mouse",
 };
 static_assert(sizeof(kShapeNames) / sizeof(kShapeNames[0]) == static_cast<size_t>(catalogue::icon_shape_count),
               "the shape names follow IconShape");
@@ -35,6 +48,11 @@ const char* kHeader =
 
 
 }  // namespace
+
+const char* shape_name(Shape shape) {
+  const auto k = static_cast<size_t>(shape);
+  return k < std::size(kShapeNames) ? kShapeNames[k] : "?";
+}
 
 GeneratedFiles emit_files(const std::vector<Item*>& order) {
   GeneratedFiles out;

@@ -4,6 +4,7 @@
 // runs them. Each stage lives in its own file and works on the items in
 // catalogue order; the ones that look items up by name take the registry.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,18 @@ void assign_rarities(const std::vector<Item*>& order);
 // Values (values.cpp).
 void assign_values(Registry& reg, const std::vector<Item*>& order);
 
-// Art (art.cpp): the variant that tells apart items of one look.
+// Art (art.cpp): the icon an item's name calls for, after the families
+// (a Chisel is drawn as a chisel, the Sawmill as its station), then the
+// variant that tells apart items of one look.
+std::string head_word(const std::string& name);
+std::optional<Shape> shape_named_by(const std::string& name);
+void choose_icons(const std::vector<Item*>& order);
 void choose_variants(const std::vector<Item*>& order);
 
 // The two source files and the report (emit.cpp).
 GeneratedFiles emit_files(const std::vector<Item*>& order);
+// The name of a shape as the art file writes it ("wrench" for Shape::wrench).
+const char* shape_name(Shape shape);
 
 // Ranking shared by the rarity and value stages (ranking.cpp): the rank of an
 // item's category (lower: sooner without rarity or value) and its score

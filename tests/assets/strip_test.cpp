@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "assets/icons.h"
 #include "assets/sprites.h"
+#include "catalogue/gen_item_list.h"
 #include "catalogue/item_art.h"
 #include "tests/assets/icon_checks.h"
 
@@ -81,6 +84,43 @@ TEST(SpriteBank, KeepsEachFrameItMade) {
   EXPECT_EQ(&bank.frame(Sprite::logo, 0), &bank.frame(Sprite::logo, 0));
   EXPECT_EQ(&bank.frame(Sprite::icon_arrow, 0), &bank.frame(Sprite::icon_arrow, 0));
   EXPECT_EQ(&bank.frame(Sprite::station, 8), &bank.frame(Sprite::station, 8));
+}
+
+// The opaque pixels of an icon, the outline included.
+std::vector<bool> silhouette(const Image& img) {
+  std::vector<bool> mask;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) mask.push_back(opaque(img, x, y));
+  return mask;
+}
+
+// An item that is a crafting station shows on its tile the object that the
+// overlay's station row shows for it.
+TEST(Strips, AStationItemsTileShowsItsStation) {
+  struct Case {
+    int station;
+    const char* item;
+  };
+  const Case cases[] = {
+      {1, "Iron Anvil"},      {2, "Lead Anvil"},           {3, "Adamantite Forge"},    {4, "Titanium Forge"},
+      {5, "Work Bench"},      {6, "Mythril Anvil"},        {7, "Orichalcum Anvil"},    {8, "Keg"},
+      {9, "Tinkerer's Workshop"}, {10, "Loom"},            {11, "Blend-O-Matic"},      {12, "Sawmill"},
+      {13, "Alchemy Station"}, {14, "Bone Welder"},        {15, "Furnace"},            {18, "Cooking Pot"},
+      {19, "Ancient Manipulator"}, {20, "Crystal Ball"},   {24, "Imbuing Station"},    {25, "Meat Grinder"},
+      {26, "Solidifier"},     {27, "Hellforge"},           {29, "Living Loom"},        {30, "Dye Vat"},
+      {31, "Sky Mill"},       {32, "Heavy Work Bench"},    {33, "Autohammer"},
+  };
+  catalogue::ItemTable table(catalogue::item_count + 1);
+  catalogue::gen_item_list(table);
+  std::unordered_map<std::string_view, int> ids;
+  for (int id = 1; id <= catalogue::item_count; ++id) ids[table.get(id, catalogue::item_name)] = id;
+  for (const Case& c : cases) {
+    const auto found = ids.find(c.item);
+    ASSERT_NE(found, ids.end()) << c.item;
+    const Image tile = assets::make_frame(Sprite::item, found->second - 1);
+    const Image row = assets::draw_station_icon(c.station);
+    EXPECT_EQ(silhouette(tile), silhouette(row)) << c.item << " and station " << c.station;
+  }
 }
 
 TEST(Strips, EveryItemIconIsDistinctAndOutlined) {

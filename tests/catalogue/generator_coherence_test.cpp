@@ -9,6 +9,7 @@
 
 #include "catalogue/generator/coherence.h"
 #include "catalogue/generator/content.h"
+#include "catalogue/generator/stages.h"
 
 namespace {
 
@@ -168,6 +169,47 @@ TEST(GeneratorCoherence, CoinsAreWorthWhatTheyExchangeFor) {
   }
 }
 
+struct IconCase {
+  const char* what;
+  const char* name;
+  Shape shape;
+  int mismatches;
+};
+
+TEST(GeneratorCoherence, AnIconShowsTheObjectItsNameSays) {
+  const std::vector<IconCase> cases = {
+      {"a chisel drawn as a wrench", "Fine Chisel", Shape::wrench, 1},
+      {"a chisel drawn as a chisel", "Fine Chisel", Shape::chisel, 0},
+      {"a station drawn as a table", "Sawmill", Shape::table, 1},
+      {"a station drawn as its station", "Sawmill", Shape::sawmill, 0},
+      {"the head word before a qualifier", "Crown of Stars", Shape::summon_orb, 1},
+      {"the head word before a number", "Letter No. 2", Shape::tome, 1},
+      {"an object word that is not the head word", "Shark Tooth Necklace", Shape::amulet, 0},
+      {"an insect's wing drawn as a bat's", "Wasp Wing", Shape::wing, 1},
+      {"a bat's wing drawn as a feather", "Bat Wing", Shape::feather, 1},
+      {"a name the tables do not know", "Iron Pickaxe", Shape::pickaxe, 0},
+  };
+  for (const IconCase& c : cases) {
+    Mini m;
+    m.item(c.name, "Tool", 0, "1 Copper ", c.shape);
+    EXPECT_EQ(m.measure().icon_mismatches, c.mismatches) << c.what;
+  }
+}
+
+TEST(GeneratorCoherence, TheHeadWordOfANameStandsBeforeItsQualifiers) {
+  const std::map<std::string, std::string> cases = {
+      {"Chain", "Chain"},
+      {"Cave Bat Ear", "Ear"},
+      {"Crown of Stars", "Crown"},
+      {"Letter No. 2", "Letter"},
+      {"Map Piece 1/4", "Piece"},
+      {"Loot Bag (Hive Queen)", "Bag"},
+      {"Field Notes: Caves", "Notes"},
+      {"Ship in a Bottle", "Ship"},
+  };
+  for (const auto& [name, head] : cases) EXPECT_EQ(head_word(name), head) << name;
+}
+
 // The generated catalogue reads as made by hand: none of the measured
 // incoherences, and the uses gone to materials as far as the fixed number
 // of used items leaves room.
@@ -184,6 +226,7 @@ TEST(GeneratorCoherence, TheGeneratedCatalogueHoldsTogether) {
   EXPECT_GE(c.values_checked, 600) << report;
   EXPECT_EQ(c.values_out_of_band, 0) << report;
   EXPECT_EQ(c.coin_exchange_breaks, 0) << report;
+  EXPECT_EQ(c.icon_mismatches, 0) << report;
 }
 
 // Other code picks test items from the catalogue by these kinds; they stay.
