@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/sdl/frame_composer.h"
+
 namespace platform::sdl {
 
-PngRenderer::PngRenderer() {
+PngRenderer::PngRenderer(uint32_t ground) : ground_(ground) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, canvas_width, canvas_height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface_ == nullptr) {
     error_ = std::string("cannot make the image: ") + SDL_GetError();
@@ -34,7 +36,8 @@ PngRenderer::~PngRenderer() {
 void PngRenderer::render(const std::vector<DrawOp>& ops) {
   if (!ok()) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(ground_ >> 16 & 0xFF), static_cast<Uint8>(ground_ >> 8 & 0xFF),
+                         static_cast<Uint8>(ground_ & 0xFF), 255);
   SDL_RenderClear(renderer_);
   player_->play(ops);
   player_->end_frame();
@@ -107,7 +110,7 @@ bool write_rgb_png(const uint8_t* rgb, int width, int height, size_t stride, con
 }
 
 bool write_png(const std::vector<DrawOp>& ops, const std::string& path, std::string* error) {
-  PngRenderer png;
+  PngRenderer png(canvas_ground);
   if (!png.ok()) {
     if (error != nullptr) *error = png.error();
     return false;
