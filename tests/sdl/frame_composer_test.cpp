@@ -388,3 +388,76 @@ TEST(MapToCanvas, MouseAndFingersThroughTheLetterbox) {
 }
 
 }  // namespace
+
+// The program's window on SDL's offscreen driver, which gives it a surface
+// in memory: what it pushes, and its pixels against the shot.
+class OffscreenWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    window = platform::sdl::Window::open();
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    window->paced = false;
+    SDL_SetWindowSize(window->sdl_window(), 1280, 720);
+  }
+  void TearDown() override {
+    window.reset();
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  // One frame of the window's loop with the canvas drawn by `draw`.
+  template <typename Draw>
+  void frame(Draw draw) {
+    ASSERT_TRUE(window->poll_events());
+    window->canvas.clear();
+    draw(window->canvas);
+    window->present();
+  }
+  std::unique_ptr<platform::sdl::Window> window;
+};
+
+void scene(platform::DisplayList& list, double alpha) {
+  list.set_alpha(1);
+  list.set_colour(0x336699);
+  list.fill_rect(100, 100, 500, 300);
+  list.set_font(platform::sdl::font_body);
+  list.set_colour(0xFFFFFF);
+  list.set_alpha(alpha);
+  list.draw_text(640, 360, "Click on item for more");
+  list.draw_sprite(platform::Sprite::icon_arrow, 0, 900, 400, -1, 1);
+}
+
+TEST_F(OffscreenWindow, PushesWhatChangedNothingWhileHiddenAndShowsTheShot) {
+  frame([](platform::DisplayList& l) { scene(l, 1); });
+  const long first = window->frames_pushed();
+  EXPECT_EQ(first, 1) << "the first frame is pushed";
+  frame([](platform::DisplayList& l) { scene(l, 1); });
+  EXPECT_EQ(window->frames_pushed(), first) << "an identical frame pushes nothing";
+  frame([](platform::DisplayList& l) { scene(l, 0.5); });
+  EXPECT_EQ(window->frames_pushed(), first + 1) << "a changed frame is pushed";
+
+  SDL_HideWindow(window->sdl_window());
+  for (int k = 0; k < 5; ++k) frame([k](platform::DisplayList& l) { scene(l, 0.1 * k); });
+  EXPECT_EQ(window->frames_pushed(), first + 1) << "a hidden window pushes nothing";
+  SDL_ShowWindow(window->sdl_window());
+  frame([](platform::DisplayList& l) { scene(l, 0.5); });
+  EXPECT_EQ(window->frames_pushed(), first + 2) << "shown again, the frame is pushed whole";
+
+  SDL_Surface* surface = SDL_GetWindowSurface(window->sdl_window());
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(surface->w, 1280);
+  ASSERT_EQ(surface->h, 720);
+  platform::DisplayList list;
+  scene(list, 0.5);
+  platform::sdl::PngRenderer shot(platform::sdl::canvas_ground);
+  shot.render(list.ops());
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+  ASSERT_NE(rgb, nullptr);
+  int differing = 0;
+  for (int y = 0; y < 720; ++y) {
+    for (int x = 0; x < 1280; ++x) differing += rgb_at(rgb, x, y) != shot.pixel(x, y) ? 1 : 0;
+  }
+  SDL_FreeSurface(rgb);
+  EXPECT_EQ(differing, 0) << "pixels of the window that are not the shot's";
+}
