@@ -205,7 +205,8 @@ bool parse(int argc, char** argv, Options* o) {
          (o->scene == "browser" || o->scene == "overlay" || app_only) && (o->variant == "app" || !app_only);
 }
 
-// The window and renderer as the app makes them.
+// The window and default renderer of the bare and direct variants (GL where
+// SDL finds it), the size of the canvas.
 struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;

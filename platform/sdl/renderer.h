@@ -56,7 +56,6 @@ class Renderer {
   // Where canvas point (0, 0) lies on the target, in pixels, and the pixels
   // per canvas unit; text positions are snapped to whole pixels.
   void set_placement(int x, int y, double scale);
-  void set_pixel_scale(double scale) { set_placement(0, 0, scale); }
 
   // Texts rendered by SDL_ttf so far (cache misses).
   long text_renders() const { return fonts_.renders(); }
