@@ -15,9 +15,9 @@
 
 namespace platform::sdl {
 
-// A 1280 by 720 RGBA image drawn by the software renderer, for shots and
-// tests. What nothing paints shows the ground colour, opaque black unless
-// given.
+// A 1280 by 720 image, in the pixel format of a window surface, drawn by the
+// software renderer, for shots and tests. What nothing paints shows the
+// ground colour, opaque black unless given.
 class PngRenderer {
  public:
   explicit PngRenderer(uint32_t ground = 0x000000);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -189,18 +191,35 @@ double item_with_pagers(const browser::Controller& c) {
 // The session, step by step; at each step's end, when the surface is the
 // canvas's size, the shot of the canvas list is compared too.
 void play_journey(Session& s, int pulse_frames) {
+  // The adverts, which the shot does not draw, are left out: the pixels
+  // inside their rectangles (in window pixels, here canvas units).
+  int shots_compared = 0;
   auto check_shot = [&](const char* where) {
     if (s.surface_w != platform::sdl::canvas_width || s.surface_h != platform::sdl::canvas_height) return;
-    if (!s.dialog_layer.ops().empty() || !s.advert_layer.ops().empty()) return;
+    if (s.dialog.is_open()) return;
+    std::vector<SDL_Rect> adverts;
+    for (const DrawOp& op : s.advert_layer.ops()) {
+      if (const auto* r = std::get_if<platform::RectOp>(&op)) {
+        const int x1 = static_cast<int>(std::floor(std::min(r->x1, r->x2)));
+        const int y1 = static_cast<int>(std::floor(std::min(r->y1, r->y2)));
+        adverts.push_back(SDL_Rect{x1, y1, static_cast<int>(std::ceil(std::max(r->x1, r->x2))) - x1,
+                                   static_cast<int>(std::ceil(std::max(r->y1, r->y2))) - y1});
+      }
+    }
     platform::sdl::PngRenderer shot(platform::sdl::canvas_ground);
     ASSERT_TRUE(shot.ok()) << shot.error();
     shot.render(s.platform.canvas.ops());
     for (int y = 0; y < s.surface_h; ++y) {
       for (int x = 0; x < s.surface_w; ++x) {
+        const SDL_Point p{x, y};
+        bool under_advert = false;
+        for (const SDL_Rect& a : adverts) under_advert = under_advert || SDL_PointInRect(&p, &a) == SDL_TRUE;
+        if (under_advert) continue;
         ASSERT_EQ(rgb_at(s.parts_surface.get(), x, y), shot.pixel(x, y))
             << where << ": the window's pixel (" << x << ", " << y << ") is not the shot's";
       }
     }
+    ++shots_compared;
   };
 
   s.step = "the start screen";
@@ -278,6 +297,9 @@ void play_journey(Session& s, int pulse_frames) {
   s.step = "the pulse";
   s.frames_for(pulse_frames);
   check_shot("the pulse");
+  if (s.surface_w == platform::sdl::canvas_width && s.surface_h == platform::sdl::canvas_height) {
+    EXPECT_EQ(shots_compared, 4) << "steps whose picture was compared with the shot";
+  }
 }
 
 class Journey : public ::testing::TestWithParam<std::pair<int, int>> {};
