@@ -67,8 +67,7 @@ class FrameComposer {
   void add_changes(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now, const SDL_Rect& within);
   void add_damage(const SDL_Rect& r, const SDL_Rect& within);
   void merge_damage();
-  void redraw(const std::vector<DrawOp>& canvas, const std::vector<DrawOp>& dialog,
-              const std::vector<DrawOp>& adverts);
+  void redraw(const std::vector<DrawOp>& canvas, const std::vector<DrawOp>& dialog, const std::vector<DrawOp>& adverts);
 
   FontSet& fonts_;
   SDL_Surface* surface_ = nullptr;

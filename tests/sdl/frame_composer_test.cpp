@@ -4,6 +4,8 @@
 // surfaces, one redrawn only where the layers changed, one redrawn whole, and
 // every frame's pixels must agree. At 1280 by 720 they are also the shot's.
 
+#include "platform/sdl/frame_composer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +24,6 @@
 #include "browser/overlay.h"
 #include "platform/scripted.h"
 #include "platform/sdl/ad_standins.h"
-#include "platform/sdl/frame_composer.h"
 #include "platform/sdl/png_shot.h"
 #include "platform/sdl/text_dialog.h"
 #include "platform/sdl/window.h"
@@ -38,7 +39,9 @@ struct SurfaceDeleter {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // As an X server's window surface: 32 bits, the top byte unused.
-Surface make_surface(int w, int h) { return Surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)); }
+Surface make_surface(int w, int h) {
+  return Surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+}
 
 uint32_t rgb_at(const SDL_Surface* s, int x, int y) {
   const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
@@ -58,8 +61,7 @@ std::string first_difference(const SDL_Surface* a, const SDL_Surface* b) {
     for (int x = 0; x < a->w; ++x) {
       if (rgb_at(a, x, y) != rgb_at(b, x, y)) {
         char buf[96];
-        std::snprintf(buf, sizeof buf, "(%d, %d) shows %06x, drawn whole %06x", x, y, rgb_at(a, x, y),
-                      rgb_at(b, x, y));
+        std::snprintf(buf, sizeof buf, "(%d, %d) shows %06x, drawn whole %06x", x, y, rgb_at(a, x, y), rgb_at(b, x, y));
         return buf;
       }
     }
@@ -153,8 +155,9 @@ struct Session {
   platform::sdl::AdCover cover{platform.clock};
   platform::sdl::StandinAdNetwork ads{platform.clock, cover};
   platform::sdl::StandinSecondAdNetwork second_ads{platform.clock, cover};
-  platform::Services services{platform.canvas, platform.pointer, platform.clock,    platform.display, platform.audio,
-                              dialog,          platform.settings, ads,              second_ads};
+  platform::Services services{platform.canvas, platform.pointer, platform.clock,    platform.display,
+                              platform.audio,  dialog,           platform.settings, ads,
+                              second_ads};
   browser::Controller c{services};
   platform::DisplayList dialog_layer;
   platform::DisplayList advert_layer;
@@ -227,7 +230,7 @@ void play_journey(Session& s, int pulse_frames) {
   check_shot("the start screen");
   s.step = "the transition and the first listing";
   for (int k = 0; k < 600 && !(s.c.game_start == 1 && s.c.game_state_change == 0 && s.c.game_state_cFade == 0 &&
-                                s.c.is_loading_show == 0);
+                               s.c.is_loading_show == 0);
        ++k) {
     s.frame();
   }
