@@ -486,3 +486,25 @@ TEST_F(OffscreenWindow, PushesWhatChangedNothingWhileHiddenAndShowsTheShot) {
   SDL_FreeSurface(rgb);
   EXPECT_EQ(differing, 0) << "pixels of the window that are not the shot's";
 }
+
+// A resize takes the window's new surface and draws it whole, the canvas
+// letterboxed between bars.
+TEST_F(OffscreenWindow, AResizeDrawsTheNewSurfaceWholeWithItsBars) {
+  frame([](platform::DisplayList& l) { scene(l, 1); });
+  SDL_SetWindowSize(window->sdl_window(), 1000, 900);
+  const long before = window->frames_pushed();
+  frame([](platform::DisplayList& l) { scene(l, 1); });
+  EXPECT_EQ(window->frames_pushed(), before + 1) << "the same list, but on a new surface";
+  SDL_Surface* surface = SDL_GetWindowSurface(window->sdl_window());
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(surface->w, 1000);
+  ASSERT_EQ(surface->h, 900);
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+  ASSERT_NE(rgb, nullptr);
+  // The canvas: 1000 by 562 from y = 169, 0.78125 pixels a unit.
+  EXPECT_EQ(rgb_at(rgb, 500, 20), platform::sdl::bar_ground) << "the bar above";
+  EXPECT_EQ(rgb_at(rgb, 500, 890), platform::sdl::bar_ground) << "the bar below";
+  EXPECT_EQ(rgb_at(rgb, 10, 180), platform::sdl::canvas_ground) << "the canvas's ground";
+  EXPECT_EQ(rgb_at(rgb, 234, 169 + 156), 0x336699u) << "the rectangle at canvas (300, 200)";
+  SDL_FreeSurface(rgb);
+}
