@@ -139,6 +139,11 @@ std::unique_ptr<Window> Window::open() {
   }
   SDL_SetWindowMinimumSize(window.get(), 320, 180);
   if (SDL_GetWindowSurface(window.get()) == nullptr) {
+    // A video driver with no surface of its own: SDL's surface over a
+    // texture of its renderer, which still takes only the changed parts.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_OVERRIDE);
+  }
+  if (SDL_GetWindowSurface(window.get()) == nullptr) {
     std::fprintf(stderr, "recipe-browser: cannot draw in the window (%s)\n", SDL_GetError());
     return nullptr;
   }
