@@ -1,29 +1,37 @@
 // The window's cost against bare SDL. One process measures one variant on
 // one scene in a real window (run it under Xvfb through window_cost.sh):
 //
-//   window_cost --variant app|direct|bare --scene browser|overlay|pages
+//   window_cost --variant app|direct|bare
+//               --scene browser|overlay|usedfor|pages|hidden
 //               [--frames N] [--paced 1|0]
 //
-//   app     the Controller's step and drawing into a display list, played
-//           back by the Renderer, as the window does it
-//   direct  the same frame drawn by direct SDL calls: its texts and icons
-//           are rendered into textures once, then every frame is only
-//           SDL_RenderFillRectF and SDL_RenderCopyF
-//   bare    a window of the same renderer and size that clears and presents
-//           an empty frame
+//   app     the program's window itself (platform::sdl::Window): the
+//           Controller's step and drawing into its display list, then the
+//           window's present(), which draws in software on the window's
+//           surface only what changed and pushes only that
+//   direct  the frame drawn whole every time by direct SDL calls on the
+//           default (GL) renderer: its texts and icons are rendered into
+//           textures once, then every frame is only SDL_RenderFillRectF
+//           and SDL_RenderCopyF
+//   bare    a window of the default (GL) renderer and the same size that
+//           clears and presents an empty frame at vsync
 //
 //   browser  the browser screen with a full page of tiles
 //   overlay  the recipe view of an item with two stations and two
 //            ingredient rows on the page
+//   usedfor  (app) the same item in its used-for view
 //   pages    (app) every page of the item list shown once, then the frames
+//   hidden   (app) the browser screen with the window hidden (unmapped):
+//            the Controller steps on, nothing is drawn
 //
-// Paced (the default) runs the window's frame loop: a vsync renderer, and
-// where vsync does not hold the frame a wait for the rest of the display's
-// period. Unpaced draws frames back to back without vsync.
+// Paced (the default) runs each variant's frame loop: the app's timer at
+// the display's period; for bare and direct a vsync renderer, and where
+// vsync does not hold the frame a wait for the rest of the period. Unpaced
+// runs frames back to back.
 //
 // It prints one line of key=value pairs: the CPU time per measured frame
 // (CLOCK_PROCESS_CPUTIME_ID, all threads of the process), the frames per
-// wall-clock second, the peak and the current resident memory (and how much
+// wall-clock second, the app's frames that pushed pixels to the window, the peak and the current resident memory (and how much
 // of it is mapped files), and the time from main() and from the process
 // start to the first frame presented, with the times to the window and to
 // the variant's setup on the way. The app's first frame is its start
@@ -56,6 +64,7 @@
 #include "platform/scripted.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/window.h"
 
 namespace {
 
@@ -121,21 +130,25 @@ class NoSettings final : public platform::Settings {
   bool write_real(std::string_view, std::string_view, double) override { return true; }
 };
 
-// A Controller on the scripted platform; its display list is the frame.
+// A Controller on the scripted platform, drawing into the given list (by
+// default the platform's own); that list is the frame.
 struct App {
+  explicit App(platform::DisplayList* target = nullptr) : canvas(target != nullptr ? *target : platform.canvas) {}
   NoSettings settings;
   platform::ScriptedPlatform platform{settings, nullptr};
-  platform::Services services = platform.services();
+  platform::DisplayList& canvas;
+  platform::Services services{canvas,           platform.pointer, platform.clock, platform.display, platform.audio,
+                              platform.dialog,  platform.settings, platform.ads,  platform.second_ads};
   browser::Controller c{services};
 
   void frame() {
     platform.clock.ms += frame_advance_ms;
     platform.log.frame += 1;
     c.step();
-    platform.canvas.clear();
+    canvas.clear();
     c.draw();
   }
-  const std::vector<platform::DrawOp>& ops() const { return platform.canvas.ops(); }
+  const std::vector<platform::DrawOp>& ops() const { return canvas.ops(); }
 
   // Frames (not shown) until the start screen and the transition are over
   // and the first listing has ended.
@@ -187,11 +200,13 @@ bool parse(int argc, char** argv, Options* o) {
       return false;
     }
   }
+  const bool app_only = o->scene == "usedfor" || o->scene == "pages" || o->scene == "hidden";
   return argc % 2 == 1 && (o->variant == "app" || o->variant == "direct" || o->variant == "bare") &&
-         (o->scene == "browser" || o->scene == "overlay" || o->scene == "pages");
+         (o->scene == "browser" || o->scene == "overlay" || app_only) && (o->variant == "app" || !app_only);
 }
 
-// The window and renderer as the app makes them.
+// The window and default renderer of the bare and direct variants (GL where
+// SDL finds it), the size of the canvas.
 struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -387,10 +402,11 @@ class DirectFrame {
 bool set_scene(App& app, const std::string& scene) {
   app.to_browser();
   if (app.c.game_state != 1 || app.c.item_showCount < 21) return false;
-  if (scene == "overlay") {
+  if (scene == "overlay" || scene == "usedfor") {
     const double id = heavy_overlay_item(app.c);
     if (id == 0) return false;
     browser::open_item(app.c, id);
+    if (scene == "usedfor") browser::toggle_view(app.c, 0);
   }
   app.frame();
   return true;
@@ -404,6 +420,7 @@ struct Result {
   double cpu_ms = 0;            // CPU time per measured frame
   double fps = 0;               // measured frames per wall-clock second
   int frames = 0;               // measured frames
+  long pushed = -1;             // of which pushed pixels to the window (app)
   size_t draw_calls = 0;        // ops of the app's frame, calls of the direct one
   int pages = 0;                // item pages shown before the measured frames
   long rss_kb = 0;              // resident after the measured frames
@@ -412,20 +429,17 @@ struct Result {
   long peak_rss_kb = 0;
 };
 
-// Measures `frames` frames of draw_frame after the warm frames.
-template <typename DrawFrame>
-bool measure(Window& w, const Options& o, DrawFrame draw_frame, Result* r) {
+// Measures `frames` frames after the warm frames; one_frame() runs one
+// frame of the loop, false once the window was closed.
+template <typename OneFrame>
+bool measure(const Options& o, OneFrame one_frame, Result* r) {
   for (int k = 0; k < warm_frames; ++k) {
-    if (!Window::poll()) return false;
-    draw_frame();
-    w.present(o.paced);
+    if (!one_frame()) return false;
   }
   const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
   const double wall0 = seconds(CLOCK_MONOTONIC);
   for (int k = 0; k < o.frames; ++k) {
-    if (!Window::poll()) return false;
-    draw_frame();
-    w.present(o.paced);
+    if (!one_frame()) return false;
   }
   r->cpu_ms = (seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) * 1000 / o.frames;
   r->fps = o.frames / (seconds(CLOCK_MONOTONIC) - wall0);
@@ -446,46 +460,60 @@ bool run_bare(Window& w, const Options& o, Result* r) {
   w.clear();
   SDL_RenderPresent(w.renderer);
   first_frame_presented(r);
-  return measure(w, o, [&] { w.clear(); }, r);
+  return measure(
+      o,
+      [&] {
+        if (!Window::poll()) return false;
+        w.clear();
+        w.present(o.paced);
+        return true;
+      },
+      r);
 }
 
-bool run_app(Window& w, const Options& o, Result* r) {
-  platform::sdl::FontSet fonts;
-  assets::SpriteBank sprites;
-  platform::sdl::Renderer player(w.renderer, fonts, sprites);
-  App app;
+bool run_app(const Options& o, Result* r) {
+  std::unique_ptr<platform::sdl::Window> w = platform::sdl::Window::open();
+  if (!w) return false;
+  r->window_ms = ms_since_main();
+  w->paced = o.paced;
+  App app(&w->canvas);
   r->setup_ms = ms_since_main();
-  // One frame as the window draws it: the Controller's frame, then the playback.
-  auto draw_frame = [&] {
-    app.frame();
-    float sx = 1;
-    float sy = 1;
-    SDL_RenderGetScale(w.renderer, &sx, &sy);
-    const double pixel_scale = std::min(sx, sy) > 0 ? std::min(sx, sy) : 1.0;
-    fonts.set_scale(pixel_scale);
-    player.set_pixel_scale(pixel_scale);
-    w.clear();
-    w.canvas_ground_fill();
-    player.play(app.ops());
-    player.end_frame();
-  };
-  draw_frame();  // the start screen, the program's first frame
-  SDL_RenderPresent(w.renderer);
+  app.frame();  // the start screen, the program's first frame
+  w->present();
   first_frame_presented(r);
-  if (!set_scene(app, o.scene == "pages" ? "browser" : o.scene)) return false;
+  if (!set_scene(app, o.scene == "pages" || o.scene == "hidden" ? "browser" : o.scene)) return false;
   if (o.scene == "pages") {
     // Every page once, a frame each, from the first to the last.
     const int pages = static_cast<int>(app.c.page_item_max) + 1;
     for (int p = 0; p < pages; ++p) {
-      if (!Window::poll()) return false;
-      draw_frame();
-      w.present(o.paced);
+      if (!w->poll_events()) return false;
+      app.frame();
+      w->present();
       browser::turn_item_page(app.c, 1);
     }
     r->pages = pages;
   }
+  if (o.scene == "hidden") SDL_HideWindow(w->sdl_window());
   r->draw_calls = app.ops().size();
-  return measure(w, o, draw_frame, r);
+  long pushed_before = 0;
+  int frame = 0;
+  const bool ok = measure(
+      o,
+      [&] {
+        if (frame++ == warm_frames) pushed_before = w->frames_pushed();
+        if (!w->poll_events()) return false;
+        app.frame();
+        w->present();
+        return true;
+      },
+      r);
+  r->pushed = w->frames_pushed() - pushed_before;
+  // The memory figures with the window still open, as for the other variants.
+  r->rss_kb = current_rss_kb();
+  r->rss_anon_kb = status_kb("RssAnon:");
+  r->rss_file_kb = status_kb("RssFile:");
+  r->peak_rss_kb = peak_rss_kb();
+  return ok;
 }
 
 bool run_direct(Window& w, const Options& o, Result* r) {
@@ -504,7 +532,25 @@ bool run_direct(Window& w, const Options& o, Result* r) {
   SDL_RenderPresent(w.renderer);
   first_frame_presented(r);
   r->draw_calls = frame.calls();
-  return measure(w, o, draw_frame, r);
+  return measure(
+      o,
+      [&] {
+        if (!Window::poll()) return false;
+        draw_frame();
+        w.present(o.paced);
+        return true;
+      },
+      r);
+}
+
+void print(const Options& o, const Result& r, const char* renderer) {
+  std::printf(
+      "variant=%s scene=%s paced=%d renderer=%s frames=%d pushed=%ld draw_calls=%zu pages=%d "
+      "cpu_ms_per_frame=%.4f fps=%.2f rss_kb=%ld rss_anon_kb=%ld rss_file_kb=%ld peak_rss_kb=%ld "
+      "first_frame_ms_main=%.2f first_frame_ms_process=%.2f window_ms=%.2f setup_ms=%.2f\n",
+      o.variant.c_str(), o.scene.c_str(), o.paced ? 1 : 0, renderer, r.frames, r.pushed, r.draw_calls, r.pages,
+      r.cpu_ms, r.fps, r.rss_kb, r.rss_anon_kb, r.rss_file_kb, r.peak_rss_kb, r.first_main_ms, r.first_process_ms,
+      r.window_ms, r.setup_ms);
 }
 
 }  // namespace
@@ -513,13 +559,17 @@ int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, &o)) {
     std::fprintf(stderr,
-                 "usage: window_cost --variant app|direct|bare --scene browser|overlay|pages [--frames N] "
-                 "[--paced 1|0]\n");
+                 "usage: window_cost --variant app|direct|bare --scene browser|overlay|usedfor|pages|hidden "
+                 "[--frames N] [--paced 1|0] (usedfor, pages and hidden: app only)\n");
     return 2;
   }
   Result r;
   bool ok = false;
-  {
+  if (o.variant == "app") {
+    // The program's own window: software drawing on the window's surface.
+    ok = run_app(o, &r);
+    if (ok) print(o, r, "window-surface");
+  } else {
     Window w;
     if (!w.open(o.paced)) {
       std::fprintf(stderr, "window_cost: cannot open a window (%s)\n", SDL_GetError());
@@ -529,15 +579,8 @@ int main(int argc, char** argv) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w.renderer, &info);
     if (o.variant == "bare") ok = run_bare(w, o, &r);
-    if (o.variant == "app") ok = run_app(w, o, &r);
     if (o.variant == "direct") ok = run_direct(w, o, &r);
-    if (ok) {
-      std::printf(
-          "variant=%s scene=%s paced=%d renderer=%s frames=%d draw_calls=%zu pages=%d cpu_ms_per_frame=%.4f "
-          "fps=%.2f rss_kb=%ld rss_anon_kb=%ld rss_file_kb=%ld peak_rss_kb=%ld first_frame_ms_main=%.2f first_frame_ms_process=%.2f window_ms=%.2f setup_ms=%.2f\n",
-          o.variant.c_str(), o.scene.c_str(), o.paced ? 1 : 0, info.name, r.frames, r.draw_calls, r.pages, r.cpu_ms, r.fps,
-          r.rss_kb, r.rss_anon_kb, r.rss_file_kb, r.peak_rss_kb, r.first_main_ms, r.first_process_ms, r.window_ms, r.setup_ms);
-    }
+    if (ok) print(o, r, info.name);
   }
   if (!ok) {
     std::fprintf(stderr, "window_cost: the scene could not be set up or the window was closed\n");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the window's cost against bare SDL in one run: starts a private
 # Xvfb server and runs window_cost under it, each variant and scene as its
-# own process, REPEATS times each, and prints the medians side by side.
+# own process, REPEATS times each, and prints the medians side by side, then
+# each goal beside its figure, met or missed.
 #
 #   bench/window_cost.sh [WINDOW_COST [REPEATS [FRAMES]]]
 #
@@ -53,7 +54,9 @@ for round in $(seq "$repeats"); do
       for variant in bare direct app; do run "$variant" "$scene" "$paced"; done
     done
   done
+  run app usedfor 1
   run app pages 1
+  run app hidden 1
 done
 
 # median VARIANT SCENE PACED KEY: the median of KEY over the matching runs.
@@ -71,43 +74,80 @@ median() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
-renderer=$(awk '{ for (i = 1; i <= NF; i++) if ($i ~ /^renderer=/) { sub(/renderer=/, "", $i); print $i; exit } }' "$results")
+renderer=$(awk '/variant=bare/ { for (i = 1; i <= NF; i++) if ($i ~ /^renderer=/) { sub(/renderer=/, "", $i); print $i; exit } }' "$results")
 echo
-echo "Medians of $repeats runs each, $frames measured frames a run, SDL renderer $renderer, window 1280x720 on Xvfb."
+echo "Medians of $repeats runs each, $frames measured frames a run, window 1280x720 on Xvfb."
+echo "bare and direct draw with SDL renderer $renderer; the app draws in software on the window's own surface."
 echo "CPU is CLOCK_PROCESS_CPUTIME_ID per frame (all threads of the process; the X server is not counted)."
 echo "GLIBC_TUNABLES=$GLIBC_TUNABLES"
 echo
-echo "| scene | figure | app | direct SDL | bare window | app / direct |"
-echo "|---|---|---|---|---|---|"
+echo "| scene | figure | app | direct SDL | bare window | app / direct | app / bare |"
+echo "|---|---|---|---|---|---|---|"
 for scene in browser overlay; do
   for paced in 1 0; do
-    mode=$([ "$paced" = 1 ] && echo "at vsync" || echo "unpaced")
+    mode=$([ "$paced" = 1 ] && echo "paced" || echo "unpaced")
     a=$(median app "$scene" "$paced" cpu_ms_per_frame)
     d=$(median direct "$scene" "$paced" cpu_ms_per_frame)
     b=$(median bare "$scene" "$paced" cpu_ms_per_frame)
-    echo "| $scene | CPU ms/frame $mode | $a | $d | $b | $(ratio "$a" "$d") |"
+    echo "| $scene | CPU ms/frame $mode | $a | $d | $b | $(ratio "$a" "$d") | $(ratio "$a" "$b") |"
     a=$(median app "$scene" "$paced" fps)
     d=$(median direct "$scene" "$paced" fps)
     b=$(median bare "$scene" "$paced" fps)
-    echo "| $scene | frames/s $mode | $a | $d | $b | $(ratio "$a" "$d") |"
+    echo "| $scene | frames/s $mode | $a | $d | $b | $(ratio "$a" "$d") | $(ratio "$a" "$b") |"
   done
   a=$(median app "$scene" 1 peak_rss_kb)
   d=$(median direct "$scene" 1 peak_rss_kb)
   b=$(median bare "$scene" 1 peak_rss_kb)
-  echo "| $scene | peak resident MB | $(mb "$a") | $(mb "$d") | $(mb "$b") | $(ratio "$a" "$d") |"
+  echo "| $scene | peak resident MB | $(mb "$a") | $(mb "$d") | $(mb "$b") | $(ratio "$a" "$d") | $(ratio "$a" "$b") |"
 done
 
+# verdict EXPR A B: "met" when the awk condition EXPR on a and b holds.
+verdict() { awk -v a="$2" -v b="$3" "BEGIN { if (a == \"-\" || b == \"-\") print \"-\"; else if ($1) print \"met\"; else print \"missed\" }"; }
+cpu() { median app "$1" 1 cpu_ms_per_frame; }
+# The share of a core: CPU ms a frame times frames a second, over 1000 ms.
+core_pct() {
+  awk -v c="$(median app "$1" 1 cpu_ms_per_frame)" -v f="$(median app "$1" 1 fps)" 'BEGIN { printf "%.2f", c * f / 10 }'
+}
+pushed_rate() {
+  awk -v p="$(median app "$1" 1 pushed)" -v n="$frames" -v f="$(median app "$1" 1 fps)" \
+    'BEGIN { if (n > 0) printf "%.2f", p / n * f; else print "-" }'
+}
+
+bare_cpu=$(median bare browser 1 cpu_ms_per_frame)
+bare_cpu_overlay=$(median bare overlay 1 cpu_ms_per_frame)
+bare_fps=$(median bare browser 1 fps)
+bare_fps_overlay=$(median bare overlay 1 fps)
 bare_rss=$(median bare browser 1 rss_kb)
 pages_rss=$(median app pages 1 rss_kb)
-pages_peak=$(median app pages 1 peak_rss_kb)
 bare_first=$(median bare browser 1 first_frame_ms_main)
 app_first=$(median app browser 1 first_frame_ms_main)
 bare_first_p=$(median bare browser 1 first_frame_ms_process)
 app_first_p=$(median app browser 1 first_frame_ms_process)
+hidden_pct=$(core_pct hidden)
+hidden_pushed=$(median app hidden 1 pushed)
+
 echo
-echo "| figure | app | bare window | app - bare | goal |"
+echo "Goals (the app against the bare window, paced, medians):"
+echo
+echo "| goal | app | bare window | app / bare | verdict |"
 echo "|---|---|---|---|---|"
-echo "| resident MB after all pages shown | $(mb "$pages_rss") | $(mb "$bare_rss") | $(awk -v a="$pages_rss" -v b="$bare_rss" 'BEGIN { printf "%.1f", (a - b) / 1024 }') | at most 20 above bare |"
-echo "| peak resident MB over all pages | $(mb "$pages_peak") | $(mb "$bare_rss") | $(awk -v a="$pages_peak" -v b="$bare_rss" 'BEGIN { printf "%.1f", (a - b) / 1024 }') | |"
-echo "| first frame ms from main() | $app_first | $bare_first | $(awk -v a="$app_first" -v b="$bare_first" 'BEGIN { printf "%.1f", a - b }') | within 100 |"
-echo "| first frame ms from process start | $app_first_p | $bare_first_p | $(awk -v a="$app_first_p" -v b="$bare_first_p" 'BEGIN { printf "%.1f", a - b }') | within 100 |"
+for scene in browser overlay usedfor; do
+  case $scene in
+    browser) what="idle browser screen"; b=$bare_cpu ;;
+    overlay) what="open item, recipe view"; b=$bare_cpu_overlay ;;
+    usedfor) what="open item, used-for view"; b=$bare_cpu_overlay ;;
+  esac
+  a=$(cpu "$scene")
+  r=$(ratio "$a" "$b")
+  echo "| $what: CPU ms/frame at most 0.5 x bare | $a | $b | $r | $(verdict 'a <= 0.5 * b' "$a" "$b") |"
+done
+for scene in browser overlay usedfor; do
+  b=$([ "$scene" = browser ] && echo "$bare_fps" || echo "$bare_fps_overlay")
+  a=$(pushed_rate "$scene")
+  echo "| $scene: frames pushed a second (the pulse changes every frame) at least 0.95 x bare's frames/s | $a | $b | $(ratio "$a" "$b") | $(verdict 'a >= 0.95 * b' "$a" "$b") |"
+done
+echo "| hidden window: % of a core at most 1 | $hidden_pct | | | $(verdict 'a <= 1' "$hidden_pct" 0) |"
+echo "| hidden window: frames pushed, none | $hidden_pushed | | | $(verdict 'a == 0' "$hidden_pushed" 0) |"
+echo "| resident MB after all pages shown at most bare's | $(mb "$pages_rss") | $(mb "$bare_rss") | $(ratio "$pages_rss" "$bare_rss") | $(verdict 'a <= b' "$pages_rss" "$bare_rss") |"
+echo "| first frame ms from main() no later than bare's | $app_first | $bare_first | $(ratio "$app_first" "$bare_first") | $(verdict 'a <= b' "$app_first" "$bare_first") |"
+echo "| first frame ms from process start no later than bare's | $app_first_p | $bare_first_p | $(ratio "$app_first_p" "$bare_first_p") | $(verdict 'a <= b' "$app_first_p" "$bare_first_p") |"

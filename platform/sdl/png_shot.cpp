@@ -8,10 +8,14 @@
 
 #include "platform/file_replace.h"
 
+#include "platform/sdl/frame_composer.h"
+
 namespace platform::sdl {
 
-PngRenderer::PngRenderer() {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, canvas_width, canvas_height, 32, SDL_PIXELFORMAT_RGBA32);
+PngRenderer::PngRenderer(uint32_t ground) : ground_(ground) {
+  // The format of an X server's 24-bit window surface, so that blending
+  // rounds as it does in the window.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, canvas_width, canvas_height, 32, SDL_PIXELFORMAT_RGB888);
   if (surface_ == nullptr) {
     error_ = std::string("cannot make the image: ") + SDL_GetError();
     return;
@@ -33,7 +37,8 @@ PngRenderer::~PngRenderer() {
 void PngRenderer::render(const std::vector<DrawOp>& ops) {
   if (!ok()) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(ground_ >> 16 & 0xFF), static_cast<Uint8>(ground_ >> 8 & 0xFF),
+                         static_cast<Uint8>(ground_ & 0xFF), 255);
   SDL_RenderClear(renderer_);
   player_->play(ops);
   player_->end_frame();
@@ -42,9 +47,12 @@ void PngRenderer::render(const std::vector<DrawOp>& ops) {
 
 uint32_t PngRenderer::pixel(int x, int y) const {
   if (surface_ == nullptr || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
-  const auto* p = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch +
-                  static_cast<size_t>(x) * 4;
-  return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+  uint32_t v = 0;
+  std::memcpy(&v,
+              static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch +
+                  static_cast<size_t>(x) * 4,
+              4);
+  return v & 0xFFFFFFu;
 }
 
 bool PngRenderer::save(const std::string& path, std::string* error) const {
@@ -56,12 +64,12 @@ bool PngRenderer::save(const std::string& path, std::string* error) const {
   const int h = surface_->h;
   std::vector<uint8_t> rgb(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
   for (int y = 0; y < h; ++y) {
-    const auto* src = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     uint8_t* dst = rgb.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 3;
     for (int x = 0; x < w; ++x) {
-      dst[3 * x] = src[4 * x];
-      dst[3 * x + 1] = src[4 * x + 1];
-      dst[3 * x + 2] = src[4 * x + 2];
+      const uint32_t v = pixel(x, y);
+      dst[3 * x] = static_cast<uint8_t>(v >> 16);
+      dst[3 * x + 1] = static_cast<uint8_t>(v >> 8);
+      dst[3 * x + 2] = static_cast<uint8_t>(v);
     }
   }
   return write_rgb_png(rgb.data(), w, h, static_cast<size_t>(w) * 3, path, error);
@@ -97,7 +105,7 @@ bool write_rgb_png(const uint8_t* rgb, int width, int height, size_t stride, con
 }
 
 bool write_png(const std::vector<DrawOp>& ops, const std::string& path, std::string* error) {
-  PngRenderer png;
+  PngRenderer png(canvas_ground);
   if (!png.ok()) {
     if (error != nullptr) *error = png.error();
     return false;

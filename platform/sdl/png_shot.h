@@ -15,11 +15,12 @@
 
 namespace platform::sdl {
 
-// A 1280 by 720 RGBA image drawn by the software renderer, for shots and
-// tests. Nothing painted stays opaque black.
+// A 1280 by 720 image, in the pixel format of a window surface, drawn by the
+// software renderer, for shots and tests. What nothing paints shows the
+// ground colour, opaque black unless given.
 class PngRenderer {
  public:
-  PngRenderer();
+  explicit PngRenderer(uint32_t ground = 0x000000);
   ~PngRenderer();
   PngRenderer(const PngRenderer&) = delete;
   PngRenderer& operator=(const PngRenderer&) = delete;
@@ -29,7 +30,7 @@ class PngRenderer {
   bool ok() const { return renderer_ != nullptr; }
   const std::string& error() const { return error_; }
 
-  // Clears the image to opaque black and draws the ops. The text cache is
+  // Clears the image to the ground colour and draws the ops. The text cache is
   // kept from one call to the next.
   void render(const std::vector<DrawOp>& ops);
   // The pixel at (x, y) as 0xRRGGBB (0 outside the image).
@@ -45,13 +46,15 @@ class PngRenderer {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::string error_;
+  uint32_t ground_;
   FontSet fonts_;
   assets::SpriteBank sprites_;
   std::unique_ptr<Renderer> player_;
 };
 
-// Renders the ops into a fresh 1280 by 720 image and writes it as a PNG.
-// Needs no display. On failure returns false and says why in *error.
+// Renders the ops into a fresh 1280 by 720 image, on the ground the window
+// shows under the canvas, and writes it as a PNG: the pixels of a 1280 by
+// 720 window showing the same list. Needs no display. On failure returns false and says why in *error.
 bool write_png(const std::vector<DrawOp>& ops, const std::string& path, std::string* error);
 
 // Writes 8-bit RGB rows (3 bytes a pixel, `stride` bytes a row) as a PNG

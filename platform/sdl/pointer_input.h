@@ -11,8 +11,8 @@ namespace platform::sdl {
 
 // The canvas point of a mouse or finger event, or false for other events and
 // for mouse events that SDL made up from touches (the fingers are read
-// directly). Needs a renderer with the canvas as its logical size, which
-// turns event coordinates into canvas units through the letterbox.
+// directly). The event's position must be in canvas units already: the
+// window maps it through the letterbox (map_to_canvas) before handing it on.
 bool event_canvas_point(const SDL_Event& event, double* x, double* y);
 
 class WindowPointer final : public Pointer {

@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -9,10 +10,6 @@ namespace platform::sdl {
 namespace {
 
 constexpr const char* window_title = "Recipe Browser";
-// Under the canvas, which the browser screen leaves unpainted, and in the
-// letterbox bars around it.
-constexpr SDL_Color canvas_ground{0x1B, 0x23, 0x30, 0xFF};
-constexpr SDL_Color bar_ground{0x0E, 0x12, 0x18, 0xFF};
 
 void no_display(const char* what, const char* why) {
   std::fprintf(stderr,
@@ -82,16 +79,65 @@ void free_event_data(SDL_Event& event) {
   }
 }
 
-void WindowDisplay::update(SDL_Renderer* renderer) {
+namespace {
+
+// A finger's position from 0 to 1 across the window, made one across the
+// canvas's stretch of it.
+float finger_across(float at, int canvas_from, int canvas_size, int pixels) {
+  if (pixels <= 0) return 0.5f;
+  const float from = static_cast<float>(canvas_from) / static_cast<float>(pixels);
+  const float size = static_cast<float>(canvas_size) / static_cast<float>(pixels);
+  if (at <= from) return 0.0f;
+  if (at >= from + size) return 1.0f;
+  return (at - from) / size;
+}
+
+}  // namespace
+
+void map_to_canvas(SDL_Event& event, int window_w, int window_h, int pixel_w, int pixel_h) {
+  if (window_w <= 0 || window_h <= 0 || pixel_w <= 0 || pixel_h <= 0) return;
+  const Letterbox box = letterbox_for(pixel_w, pixel_h);
+  const float points_x = static_cast<float>(window_w) / static_cast<float>(pixel_w);
+  const float points_y = static_cast<float>(window_h) / static_cast<float>(pixel_h);
+  const float scale = static_cast<float>(box.scale);
+  auto map = [&](Sint32* x, Sint32* y) {
+    *x -= static_cast<int>(static_cast<float>(box.canvas.x) * points_x);
+    *y -= static_cast<int>(static_cast<float>(box.canvas.y) * points_y);
+    *x = static_cast<int>(static_cast<float>(*x) / (scale * points_x));
+    *y = static_cast<int>(static_cast<float>(*y) / (scale * points_y));
+  };
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      map(&event.motion.x, &event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      map(&event.button.x, &event.button.y);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      event.tfinger.x = finger_across(event.tfinger.x, box.canvas.x, box.canvas.w, pixel_w);
+      event.tfinger.y = finger_across(event.tfinger.y, box.canvas.y, box.canvas.h, pixel_h);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowDisplay::update(SDL_Window* window) {
   int w = 0;
   int h = 0;
-  if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) {
+  SDL_GetWindowSizeInPixels(window, &w, &h);
+  if (w > 0 && h > 0) {
     w_ = w;
     h_ = h;
   }
 }
 
 std::unique_ptr<Window> Window::open() {
+  // The window's own surface, not a GL texture: no GL driver is loaded.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   auto sdl = std::make_unique<SdlSession>();
   if (!sdl->ok) {
     no_display("no video device", SDL_GetError());
@@ -114,60 +160,59 @@ std::unique_ptr<Window> Window::open() {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window.get(), 320, 180);
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
-      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
-  if (!renderer) {
+  if (SDL_GetWindowSurface(window.get()) == nullptr) {
+    // A video driver with no surface of its own: SDL's surface over a
+    // texture of its renderer, which still takes only the changed parts.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_OVERRIDE);
+  }
+  if (SDL_GetWindowSurface(window.get()) == nullptr) {
     std::fprintf(stderr, "recipe-browser: cannot draw in the window (%s)\n", SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(std::move(sdl), window.release(), renderer.release()));
+  return std::unique_ptr<Window>(new Window(std::move(sdl), window.release()));
 }
 
-Window::Window(std::unique_ptr<SdlSession> sdl, SDL_Window* window, SDL_Renderer* renderer)
-    : sdl_(std::move(sdl)), window_(window), renderer_(renderer), player_(renderer, fonts_, sprites_) {
-  SDL_RenderSetLogicalSize(renderer, canvas_width, canvas_height);
+Window::Window(std::unique_ptr<SdlSession> sdl, SDL_Window* window) : sdl_(std::move(sdl)), window_(window) {
   SDL_StopTextInput();
   ignore_unasked_events();
-  display.update(renderer);
-  period_ms_ = refresh_period_ms(window);
-  ticks_per_ms_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-  last_present_ = SDL_GetPerformanceCounter();
+  display.update(window);
+  const double period_ms = refresh_period_ms(window);
+  period_ticks_ = static_cast<uint64_t>(std::llround(period_ms * static_cast<double>(SDL_GetPerformanceFrequency()) /
+                                                     1000.0));
+  next_tick_ = SDL_GetPerformanceCounter();
 }
 
 bool Window::poll_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_WINDOWEVENT) {
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          surface_stale_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          composer_.redraw_all();
+          break;
+        default:
+          break;
+      }
+    }
+    int window_w = 0;
+    int window_h = 0;
+    int pixel_w = 0;
+    int pixel_h = 0;
+    SDL_GetWindowSize(window_.get(), &window_w, &window_h);
+    SDL_GetWindowSizeInPixels(window_.get(), &pixel_w, &pixel_h);
+    map_to_canvas(event, window_w, window_h, pixel_w, pixel_h);
     route_event(event, pointer, ad_cover, dialog);
     free_event_data(event);
   }
   pointer.set_blocked(dialog.is_open() || ad_cover.is_up());
-  display.update(renderer_.get());
+  display.update(window_.get());
   return true;
-}
-
-void Window::update_scale() {
-  float scale_x = 1;
-  float scale_y = 1;
-  SDL_RenderGetScale(renderer_.get(), &scale_x, &scale_y);
-  const double pixel_scale = std::min(scale_x, scale_y) > 0 ? std::min(scale_x, scale_y) : 1.0;
-  fonts_.set_scale(pixel_scale);
-  player_.set_pixel_scale(pixel_scale);
-}
-
-// The adverts sit over the whole window, letterbox bars included, at display
-// pixel positions: drawn with the canvas mapping switched off for a moment.
-void Window::draw_adverts() {
-  advert_layer_.clear();
-  ads.draw_banner(advert_layer_, display.width_px(), display.height_px());
-  ad_cover.draw(advert_layer_, display.width_px(), display.height_px());
-  if (advert_layer_.ops().empty()) return;
-  SDL_RenderSetLogicalSize(renderer_.get(), 0, 0);
-  fonts_.set_scale(1);
-  player_.set_pixel_scale(1);
-  player_.play(advert_layer_.ops());
-  SDL_RenderSetLogicalSize(renderer_.get(), canvas_width, canvas_height);
 }
 
 void Window::present() {
@@ -179,27 +224,49 @@ void Window::present() {
       SDL_StopTextInput();
     }
   }
-  update_scale();
-  SDL_Renderer* r = renderer_.get();
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, bar_ground.r, bar_ground.g, bar_ground.b, 255);
-  SDL_RenderClear(r);
-  SDL_SetRenderDrawColor(r, canvas_ground.r, canvas_ground.g, canvas_ground.b, 255);
-  const SDL_Rect whole{0, 0, canvas_width, canvas_height};
-  SDL_RenderFillRect(r, &whole);
-  player_.play(canvas.ops());
-  if (dialog.is_open()) {
-    dialog_layer_.clear();
-    dialog.draw(dialog_layer_, clock.millis());
-    player_.play(dialog_layer_.ops());
+  if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) {
+    // Nobody sees it: nothing is drawn, and what it shows when it comes back
+    // is drawn whole.
+    composer_.redraw_all();
+  } else {
+    draw_frame();
   }
-  draw_adverts();
-  player_.end_frame();
-  SDL_RenderPresent(r);
+  pace();
+}
 
-  const double elapsed_ms = static_cast<double>(SDL_GetPerformanceCounter() - last_present_) / ticks_per_ms_;
-  if (elapsed_ms < 0.75 * period_ms_) SDL_Delay(static_cast<Uint32>(period_ms_ - elapsed_ms));
-  last_present_ = SDL_GetPerformanceCounter();
+void Window::draw_frame() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr) return;
+  if (surface_stale_ || surface != composer_.surface()) {
+    composer_.set_surface(surface);
+    surface_stale_ = false;
+  }
+  composer_.use_canvas_scale();
+  dialog_layer_.clear();
+  dialog.draw(dialog_layer_, clock.millis());
+  // The adverts sit over the whole window, letterbox bars included, at
+  // window pixel positions.
+  advert_layer_.clear();
+  ads.draw_banner(advert_layer_, display.width_px(), display.height_px());
+  ad_cover.draw(advert_layer_, display.width_px(), display.height_px());
+  const std::vector<SDL_Rect>& changed = composer_.compose(canvas.ops(), dialog_layer_.ops(), advert_layer_.ops());
+  if (changed.empty()) return;
+  SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+  ++frames_pushed_;
+}
+
+// Frames start on the ticks of the display's period; a frame that ran past
+// its tick starts the count afresh rather than hurrying to catch up.
+void Window::pace() {
+  if (!paced) return;
+  next_tick_ += period_ticks_;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (now >= next_tick_) {
+    if (now - next_tick_ > period_ticks_) next_tick_ = now;
+    return;
+  }
+  const double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  SDL_Delay(static_cast<Uint32>(static_cast<double>(next_tick_ - now) / ticks_per_ms));
 }
 
 }  // namespace platform::sdl

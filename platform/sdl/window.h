@@ -1,10 +1,15 @@
 #pragma once
 
 // The real window: the 1280 by 720 canvas letterboxed in a resizable window,
-// vsync-paced frames, and the window's side of the services: the clock, the
-// display size, mouse and touch, the click, the text-entry dialog and the ad
-// stand-ins. It knows nothing of what draws on the canvas; the app drives it
-// a frame at a time: poll_events(), the frame's work on `canvas`, present().
+// frames paced by a timer at the display's period, and the window's side of
+// the services: the clock, the display size, mouse and touch, the click, the
+// text-entry dialog and the ad stand-ins. It knows nothing of what draws on
+// the canvas; the app drives it a frame at a time: poll_events(), the frame's
+// work on `canvas`, present().
+//
+// It draws in software on the window's own surface (no GL), and only what
+// changed from one frame to the next; a hidden or minimised window draws
+// nothing, while its frames go on at the same pace.
 
 #include <SDL2/SDL.h>
 
@@ -17,6 +22,7 @@
 #include "platform/sdl/ad_standins.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/frame_composer.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/text_dialog.h"
@@ -41,6 +47,12 @@ void ignore_unasked_events();
 // Frees what an event carries (a dropped file's name, say), for one that
 // arrives all the same; the event is not to be read afterwards.
 void free_event_data(SDL_Event& event);
+// Turns the position of a mouse or finger event into canvas units through
+// the letterbox of a window of `window_w` by `window_h` points shown in
+// `pixel_w` by `pixel_h` pixels, as SDL's renderers do for their logical
+// size: the mouse in whole units, a finger from 0 to 1 across the canvas,
+// held at its edges. Other events are left as they are.
+void map_to_canvas(SDL_Event& event, int window_w, int window_h, int pixel_w, int pixel_h);
 
 class WindowClock final : public Clock {
  public:
@@ -51,10 +63,10 @@ class WindowClock final : public Clock {
   uint64_t start_;
 };
 
-// The renderer's output size in pixels, read once a frame.
+// The window's size in pixels, read once a frame.
 class WindowDisplay final : public Display {
  public:
-  void update(SDL_Renderer* renderer);
+  void update(SDL_Window* window);
   double width_px() const override { return w_; }
   double height_px() const override { return h_; }
 
@@ -72,9 +84,6 @@ struct SdlSession {
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 class Window {
  public:
@@ -87,21 +96,27 @@ class Window {
   // Takes the events that came since the last frame, oldest first; false
   // once the window has been closed (or SIGTERM).
   bool poll_events();
-  // Draws the canvas, then the dialog and the adverts over it, presents the
-  // frame and, where vsync does not hold it, waits out the display's period.
+  // Unless the window is hidden or minimised: draws what changed of the
+  // canvas, the dialog over it and the adverts over both, and pushes it to
+  // the screen. Then waits for the next tick of the display's period.
   void present();
 
+  // Frames that pushed something to the screen so far.
+  long frames_pushed() const { return frames_pushed_; }
+  SDL_Window* sdl_window() const { return window_.get(); }
+  // Off: present() does not wait (for measuring the drawing alone).
+  bool paced = true;
+
  private:
-  Window(std::unique_ptr<SdlSession> sdl, SDL_Window* window, SDL_Renderer* renderer);
-  void update_scale();
-  void draw_adverts();
+  Window(std::unique_ptr<SdlSession> sdl, SDL_Window* window);
+  void draw_frame();
+  void pace();
 
   std::unique_ptr<SdlSession> sdl_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   FontSet fonts_;
   assets::SpriteBank sprites_;
-  Renderer player_;
+  FrameComposer composer_{fonts_, sprites_};
 
  public:
   // The services, for the app to hand on; valid while the Window lives.
@@ -118,9 +133,10 @@ class Window {
  private:
   DisplayList dialog_layer_;
   DisplayList advert_layer_;  // in display pixels
-  double period_ms_ = 1000.0 / 60;
-  double ticks_per_ms_ = 1;
-  uint64_t last_present_ = 0;
+  bool surface_stale_ = true;  // the window's size changed since the surface was taken
+  uint64_t period_ticks_ = 0;  // of the performance counter
+  uint64_t next_tick_ = 0;
+  long frames_pushed_ = 0;
   bool text_input_ = false;
 };
 

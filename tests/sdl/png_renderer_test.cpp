@@ -13,6 +13,7 @@
 #include "assets/sprites.h"
 #include "platform/display_list.h"
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/frame_composer.h"
 #include "platform/sdl/png_shot.h"
 
 namespace {
@@ -358,7 +359,7 @@ TEST_F(PngFile, WritesAReadable1280By720Png) {
     return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
   };
   EXPECT_EQ(at(640, 450), 0x2050A0u);
-  EXPECT_EQ(at(10, 10), 0u);
+  EXPECT_EQ(at(10, 10), platform::sdl::canvas_ground) << "the ground a window shows under the canvas";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
 }
 

@@ -13,8 +13,8 @@
 # does need a station, and that is the first of at most 20 matches. The
 # pixels then tell each step apart (see the checks below).
 #
-# With RB_WINDOW_SOFTWARE=1 (the sanitizer build) the window draws through
-# SDL's software renderer.
+# The app's window draws in software always; RB_WINDOW_SOFTWARE=1 (the
+# sanitizer build) makes every other SDL renderer of the run software too.
 set -u
 
 program=${1:?usage: window_journey.sh PROGRAM XWD_PIXEL}

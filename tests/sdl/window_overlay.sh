@@ -5,8 +5,8 @@
 # box must lie over the canvas. A click on Cancel must take the overlay away
 # again. Exits 77 (skipped) only when Xvfb itself is not installed.
 #
-# With RB_WINDOW_SOFTWARE=1 (the sanitizer build) the window draws through
-# SDL's software renderer.
+# The app's window draws in software always; RB_WINDOW_SOFTWARE=1 (the
+# sanitizer build) makes every other SDL renderer of the run software too.
 set -u
 
 program=${1:?usage: window_overlay.sh PROGRAM XWD_PIXEL}

@@ -5,8 +5,8 @@
 # results show an icon, the tiles after them are empty. Exits 77 (skipped)
 # only when Xvfb itself is not installed.
 #
-# With RB_WINDOW_SOFTWARE=1 (the sanitizer build) the window draws through
-# SDL's software renderer.
+# The app's window draws in software always; RB_WINDOW_SOFTWARE=1 (the
+# sanitizer build) makes every other SDL renderer of the run software too.
 set -u
 
 program=${1:?usage: window_search.sh PROGRAM XWD_PIXEL}

@@ -6,9 +6,10 @@
 # click, and the program must end with status 0 on SIGTERM. Exits 77 (skipped) only when Xvfb itself
 # is not installed.
 #
-# With RB_WINDOW_SOFTWARE=1 (the sanitizer build) the window draws through
-# SDL's software renderer: the GL driver of a machine without a GPU leaves
-# allocations at exit that the leak checker cannot even name.
+# The app's window draws in software always. With RB_WINDOW_SOFTWARE=1 (the
+# sanitizer build) so does every SDL renderer of the run: the GL driver of a
+# machine without a GPU leaves allocations at exit that the leak checker
+# cannot even name.
 set -u
 
 program=${1:?usage: window_smoke.sh PROGRAM XWD_PIXEL}

@@ -13,7 +13,7 @@
 #   alive                           true while the program runs
 #   start_xvfb                      starts the server, exports DISPLAY; with
 #                                   RB_WINDOW_SOFTWARE=1 (the sanitizer build)
-#                                   programs draw through SDL's software renderer
+#                                   every SDL renderer is the software one
 #   start_app COMMAND...            starts COMMAND, logging to out.log and
 #                                   err.log, and waits for its window
 #   start_browser PROGRAM           the same for the program with a fresh data folder
