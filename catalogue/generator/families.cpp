@@ -247,7 +247,7 @@ void metal_gear(Registry& r) {
 
   const Kind hard[] = {
       {"Pickaxe", "Tool", Shape::pickaxe, 18, 0, 0, 0, 1},      {"Auger", "Tool", Shape::drill, 18, 0, 0, 0, 2},
-      {"Battleaxe", "Tool", Shape::axe, 15, 0, 0, 0, 1},           {"Warhammer", "Tool", Shape::hammer, 16, 0, 0, 0, 1},
+      {"Battleaxe", "Weapon", Shape::axe, 15, 0, 0, 0, 1},         {"Warhammer", "Weapon", Shape::hammer, 16, 0, 0, 0, 1},
       {"Saber", "Weapon", Shape::broadsword, 12, 0, 0, 0, 1},   {"Rapier", "Weapon", Shape::sword, 10, 0, 0, 0, 1},
       {"Poleaxe", "Weapon", Shape::spear, 14, 0, 0, 0, 1},       {"Arbalest", "Weapon", Shape::crossbow, 12, 0, 0, 0, 2},
       {"Staff", "Weapon", Shape::staff, 12, 0, 0, 0, 2},        {"Chakram", "Weapon", Shape::boomerang, 10, 0, 0, 0, 1},
@@ -267,7 +267,8 @@ void metal_gear(Registry& r) {
       it.score_bonus = k.score;
       std::vector<Pair> pairs{P(bar, k.bars)};
       std::string w = k.word;
-      if (w == "Arbalest" || w == "Cuirass" || w == "Staff" || w == "Chakram") {
+      if (w == "Arbalest") pairs.push_back(P("Bowstring", 2));
+      if (w == "Cuirass" || w == "Staff" || w == "Chakram") {
         Pair drop = P(essence[mi], w == "Cuirass" ? 10 : (w == "Staff" ? 8 : 5));
         drop.flex = w != "Cuirass";
         pairs.push_back(drop);

@@ -83,7 +83,7 @@ const std::vector<Noun> kWeaponShort = {
     {"Sabre", Shape::sword},     {"Falchion", Shape::broadsword}, {"Scimitar", Shape::sword}, {"Estoc", Shape::sword},
     {"Gladius", Shape::sword},   {"Claymore", Shape::broadsword}, {"Maul", Shape::hammer}, {"Warpick", Shape::pickaxe},
     {"Stiletto", Shape::dagger}, {"Dirk", Shape::dagger},       {"Glaive", Shape::spear}, {"Partisan", Shape::spear},
-    {"Pike", Shape::spear},      {"Mattock", Shape::pickaxe},   {"Sai", Shape::dagger},   {"Kama", Shape::axe},
+    {"Pike", Shape::spear},      {"Sai", Shape::dagger},   {"Kama", Shape::axe},
     {"Arbalest", Shape::crossbow}, {"Pistolet", Shape::gun},    {"Carbine", Shape::gun},  {"Mortar Tube", Shape::gun},
 };
 
@@ -343,6 +343,7 @@ std::vector<Cand> tool_pool() {
       {"Net", Shape::net},     {"Tongs", Shape::wrench},        {"Awl", Shape::dagger},
       {"Plane", Shape::wrench},        {"Level", Shape::wrench},        {"Mallet", Shape::hammer},
       {"Hatchet", Shape::axe},         {"Auger", Shape::drill},         {"Spade", Shape::shovel},
+      {"Mattock", Shape::pickaxe},
   };
   for (const Noun& n : plain_tools) out.push_back({n.word, 1, n.shape, 0x8A8F98, 0x8B5A2B});
   return out;

@@ -6,6 +6,12 @@
 
 namespace catalogue::generator {
 
+namespace {
+
+constexpr int kFewestLoot = 4;
+
+}  // namespace
+
 void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
   // Extra drop slots: how many pairs each recipe has. Gear, gadgets and
   // summons may take up to two monster drops or other loot materials beside
@@ -14,6 +20,22 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
   // The sigil of the last boss is the one recipe of eight pairs.
   reg.get("Crown of Stars").max_extras = 4;
   reg.get("Voyager Boots").max_extras = 3;
+  // A drop slot wants a few loot materials that fit it: a named drop that
+  // has too few keeps its material, and a recipe takes extra slots only
+  // where enough loot fits it.
+  const std::vector<Item*> loot = loot_materials(reg, recipes);
+  auto fitting_loot = [&](const Item& it) {
+    int n = 0;
+    for (const Item* c : loot) n += loot_fits(it, *c) ? 1 : 0;
+    return n;
+  };
+  for (Item* it : recipes) {
+    const int fitting = fitting_loot(*it);
+    for (Pair& p : it->pairs) {
+      if (p.flex && fitting < kFewestLoot) p.flex = false;
+    }
+    if (fitting < kFewestLoot) it->max_extras = 0;
+  }
   auto extras_allowed = [](const Item& it) {
     if (it.max_extras >= 0) return it.max_extras;
     const std::string& st = it.stations;
