@@ -45,6 +45,12 @@ bool alloy_of(const std::string& alloy, const std::string& metal) {
   return false;
 }
 
+// Nuggets, scraps and filings: what is left of a metal, not worked into bars.
+bool raw_bits(const std::string& name) {
+  const std::string w = last_word(name);
+  return w == "Nugget" || w == "Scrap" || w == "Filings" || name == "Bog Iron" || name == "Lodestone";
+}
+
 }  // namespace
 
 std::string metal_word(const std::string& name) {
@@ -77,7 +83,8 @@ int material_kind(const Item& it) {
   if (in(n, {"Feather", "Storm Feather"})) return kFeather;
   if (in(n, {"Bone", "Ivory", "Shark Tooth", "Titan Knuckle"})) return kBone;
   if (in(n, {"Seashell", "Tortoise Scute"})) return kScale;
-  if (in(n, {"Raw Meat", "Ink Sac", "Venom Sac", "Firefly", "Glowworm", "Spore Sac", "Honeycomb", "Beeswax"})) {
+  if (in(n, {"Venom Sac", "Cobra Venom"})) return kVenom;
+  if (in(n, {"Raw Meat", "Ink Sac", "Firefly", "Glowworm", "Spore Sac", "Honeycomb", "Beeswax"})) {
     return kCreature;
   }
   if (in(n, {"Glass", "Glass Vial", "Stained Glass", "Crystal Glass", "Tinted Glass", "Sea Glass", "Lava Glass"})) {
@@ -99,7 +106,8 @@ int material_kind(const Item& it) {
              "Beak"})) {
     return kBone;
   }
-  if (in(w, {"Wing"})) return kFeather;
+  if (in(w, {"Wing"})) return kWing;
+  if (in(w, {"Eye", "Heart"})) return kEye;
   if (in(w, {"Extract", "Powder"})) return kPlant;
   if (it.beast_part) return kCreature;  // eyes, ears, legs, tails, eggs, ink and the like
   switch (it.shape) {
@@ -126,37 +134,44 @@ int wanted_kinds(const Item& r) {
   const bool metal = !metal_word(r.name).empty();
   const int magic = r.tier >= 5 ? kEssence : 0;  // great works are imbued
   const int always = kBinder | kWood | kPaper | kOther;
-  if (t == "Ammunition") return always | kMetal | kFeather | kBone | kStone | kPlant | kGem | kEssence | kCreature;
+  if (t == "Ammunition") return always | kMetal | kFeather | kBone | kStone | kPlant | kGem | kEssence | kVenom;
   if (s == Shape::bow || s == Shape::crossbow || s == Shape::blowgun) return always | kMetal | kFeather | magic;
   if (t == "Weapon") {
-    if (s == Shape::staff || s == Shape::wand || s == Shape::tome) return always | kMetal | kGem | kEssence | kPlant;
+    if (s == Shape::staff || s == Shape::wand) return always | kMetal | kGem | kEssence | kEye;
+    if (s == Shape::tome) return always | kGem | kEssence | kPlant;
     if (s == Shape::whip) return always | kHide | kCloth | kMetal | magic;
     if (s == Shape::gun) return always | kMetal | kGear | magic;
-    if (s == Shape::flask) return always | kPlant | kGlass | kEssence | kStone | kCreature;
-    return always | kMetal | kHide | magic | (metal ? 0 : kBone | kStone | kGem);
+    if (s == Shape::flask) return always | kPlant | kGlass | kEssence | kStone | kCreature | kVenom;
+    return always | kMetal | magic | (metal ? 0 : kBone | kStone | kGem);
   }
-  if (t == "Armor") return always | kMetal | kHide | kCloth | kScale | magic | (metal ? 0 : kStone | kGlass);
+  if (t == "Armor") return always | kMetal | kHide | kCloth | kScale | magic | (metal ? 0 : kGlass);
   if (t == "Tool") {
     if (s == Shape::fishing_rod) return always | kCloth | kFeather | kGear;
     if (s == Shape::bag || s == Shape::net) return always | kCloth | kHide | kMetal;
-    return always | kMetal | kGear | magic | (metal ? 0 : kGlass | kGem);
+    return always | kMetal | magic | (metal ? 0 : kGear | kGlass | kGem);
   }
   if (t == "Accessory") {
     switch (s) {
-      case Shape::ring: case Shape::amulet: case Shape::charm: case Shape::gem: case Shape::emblem: case Shape::coin:
-        return always | kGem | kEssence | kMetal | kScale | kPlant;
+      case Shape::amulet: case Shape::charm:
+        return always | kGem | kEssence | kMetal | kScale | kBone | kEye;
+      case Shape::ring: case Shape::gem: case Shape::emblem: case Shape::coin:
+        return always | kGem | kEssence | kMetal | kScale;
       case Shape::lamp: case Shape::gadget: case Shape::clock:
         return always | kMetal | kGlass | kGem | kGear | magic;
-      default:  // boots, gloves, capes, wings, bags
-        return always | kHide | kCloth | kScale | kFeather | kEssence | kMetal | kStone;
+      case Shape::wings: case Shape::robe:
+        return always | kHide | kCloth | kScale | kFeather | kWing | kEssence | kMetal;
+      default:  // boots, gloves, bags
+        return always | kHide | kCloth | kScale | kEssence | kMetal | kStone;
     }
   }
-  if (t == "Informational" || t == "Mechanism" || t == "Minecart") {
-    return always | kMetal | kGlass | kGem | kGear | kStone | kEssence | kCloth;
+  if (t == "Informational") return always | kMetal | kGlass | kGem | kGear | kEssence;
+  if (t == "Mechanism" || t == "Minecart") return always | kMetal | kGlass | kGem | kGear | kStone | kCloth;
+  if (t == "Potion" && s == Shape::flask) {
+    return always | kPlant | kCreature | kEye | kVenom | kEssence | kStone | kGlass | kMetal;
   }
-  if (t == "Potion" && s == Shape::flask) return always | kPlant | kCreature | kEssence | kStone | kGlass | kMetal;
-  if (t == "Potion" || t == "Consumable") return always | kPlant | kCreature | kFish | kEssence | kStone | kGlass | kGem;
-  if (t == "Summoning") return ~(kJunk | kFish);
+  if (t == "Potion") return always | kPlant | kCreature | kEye | kVenom | kFish | kEssence | kStone | kGlass | kGem;
+  if (t == "Consumable") return always | kPlant | kCreature | kFish | kEssence | kStone | kGlass | kGem;
+  if (t == "Summoning") return ~(kJunk | kFish);  // a boss is called with what it lives on
   if (t == "Pet Summon" || t == "Light_Pet" || t == "Critter") return ~(kJunk | kStone);
   return ~(kJunk | kFish);
 }
@@ -172,6 +187,10 @@ bool ingredient_fits(const Item& result, const Item& in) {
     return rm == im || alloy_of(rm, im) || alloy_of(im, rm);
   }
   if (kind == kMetal && !rm.empty() && im.empty()) return false;  // bog iron in a silver blade
+  if (kind == kMetal && rm.empty() && raw_bits(in.name)) {
+    // Scraps of a metal go into no item of another; lumps of ore into gadgets at most.
+    return im.empty() && (result.type == "Informational" || result.type == "Mechanism");
+  }
   if (starts_with_word(result.name, in.name)) return true;        // the Bone Chair of Bone
   return (wanted_kinds(result) & kind) != 0;
 }

@@ -8,7 +8,8 @@ namespace catalogue::generator {
 
 namespace {
 
-constexpr int kFewestLoot = 4;
+constexpr int kFewestLoot = 4;      // for a named drop slot
+constexpr int kFewestForExtras = 8;  // for extra slots: they go where the choice is wide
 
 }  // namespace
 
@@ -34,8 +35,9 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
     for (Pair& p : it->pairs) {
       if (p.flex && fitting < kFewestLoot) p.flex = false;
     }
-    if (fitting < kFewestLoot) it->max_extras = 0;
+    if (fitting < kFewestForExtras && it->max_extras < 0) it->max_extras = 0;
   }
+  settle_tiers(reg, recipes);  // a named drop kept may be of a later tier than its result
   auto extras_allowed = [](const Item& it) {
     if (it.max_extras >= 0) return it.max_extras;
     const std::string& st = it.stations;
@@ -43,8 +45,10 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
     bool gear = t == "Weapon" || t == "Tool" || t == "Armor" || t == "Accessory";
     if (st == "19" && gear) return 3;
     if (st == "9" && gear) return 1;
+    if ((st == "5" || st == "14" || st == "20" || st == "23") && gear) return 1;  // hide, bone and crystal gear
     if ((st == "6>7" || st == "1>2") && gear) return 2;
     if (t == "Summoning" || t == "Informational") return 2;
+    if ((t == "Potion" || t == "Consumable") && !st.empty()) return 1;  // a herb or a beast's part stirred in
     return 0;
   };
   const int target[9] = {0, 424, 244, 72, 28, 8, 2, 0, 1};
@@ -86,6 +90,8 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
     std::sort(avail.begin(), avail.end(), [k](const R* a, const R* b) {
       bool da = a->big_m == k, db = b->big_m == k;
       if (da != db) return da;
+      const bool oa = k <= 3 && k - a->m == 1, ob = k <= 3 && k - b->m == 1;  // one drop each in many recipes
+      if (oa != ob) return oa;
       if (a->big_m != b->big_m) return a->big_m < b->big_m;
       if (a->m != b->m) return a->m > b->m;
       return a->h < b->h;

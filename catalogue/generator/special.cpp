@@ -150,7 +150,7 @@ void stations_work(Registry& r) {
        {P("Mana Potion", 2), P("Moonbloom", 1)}},
       {{"Jar of Honey", "Potion", 1, Shape::flask, 0xF0B030, kGlass}, "16", 1, {P("Glass Vial", 1)}},
       {{"Jar of Water", "Potion", 0, Shape::flask, 0x60A0F0, kGlass}, "17", 1, {P("Glass Vial", 1)}},
-      {{"Fish Stew", "Consumable", 1, Shape::food, 0xC08050, 0x70A0A0}, "18", 1, {U("Any Fish"), P("Glowcap", 1)}},
+      {{"Fish Stew", "Consumable", 1, Shape::food, 0xC08050, 0x70A0A0}, "18", 1, {U("Any Fish"), P("Onion", 1)}},
       {{"Mushroom Soup", "Consumable", 1, Shape::food, 0xA07050, 0x40A0F0}, "18", 1, {P("Glowcap", 3)}},
       {{"Ale", "Consumable", 1, Shape::food, 0xE0A030, 0xF8F0E0}, "8", 1, {P("Wheat", 4), U("Any Fruit")}},
       {{"Sausage", "Consumable", 1, Shape::food, 0xA03030, 0xE0A080}, "25", 1, {P("Raw Meat", 3), U("Any Herb")}},
@@ -210,7 +210,7 @@ void stations_work(Registry& r) {
       {{"Weapon Rack", "Furniture", 2, Shape::bookcase, 0xA0522D, 0x8A8F98}, "32", 1,
        {W(10, "Cedar Wood"), P("Iron Bar", 4)}},
       {{"Sewing Kit", "Tool", 1, Shape::bag, 0xE0D4B8, 0x8A8F98}, "5>22", 1,
-       {P("Silk", 5), P("Iron Bar", 1), U("Any Dye")}},
+       {P("Silk", 5), P("Snips", 1), U("Any Dye")}},
       {{"Quill Pen", "Miscellaneous", 1, Shape::feather, 0xF0F0F0, 0x202040}, "5>22", 1,
        {P("Feather", 3), P("Ink Sac", 1)}},
       // At a table, on a chair.
@@ -371,7 +371,7 @@ void workshop(Registry& r) {
       {{"Prospector Lens", "Informational", 3, Shape::gadget, 0xE8C040, 0x60B0F0}, "9", 1,
        {P("Ore Detector", 1), P("Creature Lens", 1)}},
       {{"Navigator Kit", "Informational", 3, Shape::gadget, 0x202060, 0xB08D57}, "9", 1,
-       {U("Sailors Compass"), P("Star Chart", 1)}},
+       {U("Sailors Compass"), P("Almanac", 1)}},
       {{"Field Computer", "Informational", 5, Shape::gadget, 0x404048, 0x40E040}, "9", 1,
        {P("Explorer Gadget", 1), P("Weather Kit", 1), P("Prospector Lens", 1), P("Hunt Ledger", 1)}},
       // Mechanisms.

@@ -34,7 +34,7 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes);
 // Fitness (fitness.cpp): what kind of material an item is, read from its
 // name, and whether an ingredient fits a result as a player reads it.
 enum MaterialKind : int {
-  kMetal = 1 << 0,     // bars, ores, nuggets, scraps and filings
+  kMetal = 1 << 0,     // bars and ores (the raw bits of a metal go only into its own items)
   kWood = 1 << 1,      // logs and timber
   kBinder = 1 << 2,    // rope, chain, gel, resin, strings
   kGem = 1 << 3,       // gems, their shards and dust, minerals of a gem's look
@@ -53,6 +53,9 @@ enum MaterialKind : int {
   kPaper = 1 << 16,    // books and tomes
   kJunk = 1 << 17,     // what no recipe takes
   kOther = 1 << 18,    // none of these
+  kWing = 1 << 19,     // wings of beasts
+  kEye = 1 << 20,      // eyes and hearts of beasts, worn like gems
+  kVenom = 1 << 21,    // venom, for what poisons
 };
 int material_kind(const Item& it);
 // The metal an item's name begins with ("Iron" of "Iron Scrap"), or "".
