@@ -155,13 +155,15 @@ int wanted_kinds(const Item& r) {
       case Shape::amulet: case Shape::charm:
         return always | kGem | kEssence | kMetal | kScale | kBone | kEye;
       case Shape::ring: case Shape::gem: case Shape::emblem: case Shape::coin:
-        return always | kGem | kEssence | kMetal | kScale;
+        return always | kGem | kEssence | kMetal;
       case Shape::lamp: case Shape::gadget: case Shape::clock:
         return always | kMetal | kGlass | kGem | kGear | magic;
       case Shape::wings: case Shape::robe:
         return always | kHide | kCloth | kScale | kFeather | kWing | kEssence | kMetal;
-      default:  // boots, gloves, bags
+      case Shape::boots:
         return always | kHide | kCloth | kScale | kEssence | kMetal | kStone;
+      default:  // gloves, bags
+        return always | kHide | kCloth | kScale | kEssence | kMetal;
     }
   }
   if (t == "Informational") return always | kMetal | kGlass | kGem | kGear | kEssence;
@@ -187,10 +189,7 @@ bool ingredient_fits(const Item& result, const Item& in) {
     return rm == im || alloy_of(rm, im) || alloy_of(im, rm);
   }
   if (kind == kMetal && !rm.empty() && im.empty()) return false;  // bog iron in a silver blade
-  if (kind == kMetal && rm.empty() && raw_bits(in.name)) {
-    // Scraps of a metal go into no item of another; lumps of ore into gadgets at most.
-    return im.empty() && (result.type == "Informational" || result.type == "Mechanism");
-  }
+  if (kind == kMetal && rm.empty() && raw_bits(in.name)) return false;  // scraps of a metal only in its own items
   if (starts_with_word(result.name, in.name)) return true;        // the Bone Chair of Bone
   return (wanted_kinds(result) & kind) != 0;
 }
