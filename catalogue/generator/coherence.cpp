@@ -175,14 +175,6 @@ void measure_fit(Registry& reg, const std::vector<Item*>& order, Coherence& c) {
   }
 }
 
-// Bulk: a stack made from a stack, a block, a wall, ore, timber or coins.
-bool bulk_pair(const Item& result, const Item& in) {
-  if (result.type == "Ammunition" || in.type == "Ammunition" || in.shape == Shape::coin) return true;
-  if (in.type == "Block" || in.type == "Brick" || in.type == "Ore") return true;
-  const int kind = material_kind(in);
-  return kind == kWood || kind == kStone || in.name == "Bone";
-}
-
 void measure_amounts(Registry& reg, const std::vector<Item*>& order, Coherence& c) {
   for (const Item* it : order) {
     for (const Pair& p : it->pairs) {

@@ -180,6 +180,13 @@ int wanted_kinds(const Item& r) {
 
 }  // namespace
 
+bool bulk_pair(const Item& result, const Item& in) {
+  if (result.type == "Ammunition" || in.type == "Ammunition" || in.shape == Shape::coin) return true;
+  if (in.type == "Block" || in.type == "Brick" || in.type == "Ore") return true;
+  const int kind = material_kind(in);
+  return kind == kWood || kind == kStone || in.name == "Bone";
+}
+
 bool ingredient_fits(const Item& result, const Item& in) {
   if (!is_material(in)) return true;  // a part, an upgrade's base, a light, a potion
   const std::string rm = metal_word(result.name), im = metal_word(in.name);

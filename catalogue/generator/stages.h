@@ -61,6 +61,9 @@ int material_kind(const Item& it);
 // The metal an item's name begins with ("Iron" of "Iron Scrap"), or "".
 std::string metal_word(const std::string& name);
 bool ingredient_fits(const Item& result, const Item& ingredient);
+// Whether a large amount of the ingredient reads as bulk: a stack made from
+// a stack, blocks, ore, timber, stone, bones or coins.
+bool bulk_pair(const Item& result, const Item& ingredient);
 
 // Drops (drops.cpp): which loot material fills each drop slot: one that fits
 // the result.
