@@ -134,6 +134,7 @@ int wanted_kinds(const Item& r) {
   const bool metal = !metal_word(r.name).empty();
   const int magic = r.tier >= 5 ? kEssence : 0;  // great works are imbued
   const int always = kBinder | kWood | kPaper | kOther;
+  if (r.name == "Leather") return kHide;  // tanned from pelts and hides
   if (t == "Ammunition") return always | kMetal | kFeather | kBone | kStone | kPlant | kGem | kEssence | kVenom;
   if (s == Shape::bow || s == Shape::crossbow || s == Shape::blowgun) return always | kMetal | kFeather | magic;
   if (t == "Weapon") {

@@ -72,7 +72,6 @@ void loot_materials(Registry& r) {
       {"Fur", "Crafting material", 0, Shape::cloth, 0xA08060, 0x705030},
       {"Seashell", "Crafting material", 0, Shape::scale, 0xF0D0C0, 0xC0A090},
       {"Pinecone", "Crafting material", 0, Shape::seed, 0x8A6040, 0x5A4028},
-      {"Leather", "Crafting material", 0, Shape::cloth, 0x8B5A2B, 0xBB8A5B},
       {"Driftwood", "Crafting material", 0, Shape::log, 0xA09080, 0x90A0B0},
       {"Ivory", "Crafting material", 3, Shape::bone, 0xF0E8D0, 0xC0D8E0},
       {"Shark Tooth", "Crafting material", 2, Shape::bone, 0x7090A0, 0x40A0B0},
@@ -154,7 +153,7 @@ void stations_work(Registry& r) {
       {{"Mushroom Soup", "Consumable", 1, Shape::food, 0xA07050, 0x40A0F0}, "18", 1, {P("Glowcap", 3)}},
       {{"Ale", "Consumable", 1, Shape::food, 0xE0A030, 0xF8F0E0}, "8", 1, {P("Wheat", 4), U("Any Fruit")}},
       {{"Sausage", "Consumable", 1, Shape::food, 0xA03030, 0xE0A080}, "25", 1, {P("Raw Meat", 3), U("Any Herb")}},
-      {{"Bone Chair", "Furniture", 2, Shape::chair, 0xE8E0C8, 0xB0A890}, "5", 1, {P("Bone", 12)}},
+      {{"Leather", "Crafting material", 0, Shape::cloth, 0x8B5A2B, 0xBB8A5B}, "5", 1, {F("Rat Pelt", 3)}},
       {{"Bone Table", "Furniture", 2, Shape::table, 0xE8E0C8, 0xB0A890}, "5", 1, {P("Bone", 16)}},
       // Crystal ball.
       {{"Arcane Crystal", "Crafting material", 4, Shape::crystal, 0xB060F0, 0xFFFFFF}, "20", 1,
@@ -231,6 +230,7 @@ void stations_work(Registry& r) {
 // Gear of hide, bone, shell and tooth, made at the work bench (the heavier
 // bone pieces at the bone welder) from the material it is named after.
 void hide_and_bone(Registry& r) {
+  add(r, {"Bone Chair", "Furniture", 2, Shape::chair, 0xE8E0C8, 0xB0A890});  // found in crypts, not made
   make_all(r, {
       {{"Leather Cap", "Armor", 0, Shape::hat, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 6)}},
       {{"Leather Tunic", "Armor", 0, Shape::shirt, 0x8B5A2B, 0x5A3A1A}, "5", 1, {P("Leather", 12)}},
