@@ -212,7 +212,7 @@ bool group_has_members(const std::vector<Item*>& order, const std::string& group
         it->name[it->name.size() - group.size() - 1] == ' ') {
       return true;
     }
-    if (starts_with_word(it->name, group) && is_material(*it)) return true;
+    if (starts_with_word(it->name, group) && (is_material(*it) || it->type == "Block")) return true;
     const auto look = looks.find(group);
     if (look != looks.end() && !it->has_recipe && it->shape == look->second && is_material(*it)) return true;
   }

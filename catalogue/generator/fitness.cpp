@@ -31,10 +31,10 @@ bool in(const std::string& s, std::initializer_list<const char*> words) {
 
 // The metals whose forms (bars, ores, nuggets, scraps, filings) are named
 // after them, and what the alloys are made of.
-const char* const kMetals[] = {"Copper",  "Tin",        "Bronze",     "Iron",     "Lead",    "Silver",
-                               "Steel",   "Gold",       "Platinum",   "Brass",    "Emberite", "Mythril",
+const char* const kMetals[] = {"Copper",     "Tin",        "Bronze",   "Iron",    "Lead",     "Silver",
+                               "Steel",      "Gold",       "Platinum", "Brass",   "Emberite", "Mythril",
                                "Orichalcum", "Adamantite", "Titanium", "Verdite", "Frostite", "Voidsteel",
-                               "Starmetal", "Celestium", "Zinc",      "Void"};
+                               "Starmetal",  "Celestium",  "Zinc",     "Void"};
 
 bool alloy_of(const std::string& alloy, const std::string& metal) {
   if (alloy == "Bronze") return metal == "Copper" || metal == "Tin";
@@ -67,15 +67,16 @@ int material_kind(const Item& it) {
   if (in(n, {"Rope", "Chain", "Gel", "Frost Gel", "Rose Gel", "Resin", "Tar", "Sinew", "Bowstring"})) return kBinder;
   if (in(n, {"Bent Horseshoe Nail", "Swamp Gas Jar", "Owl Pellet", "Tattered Cloth"})) return kJunk;
   if (in(n, {"Tinker's Gear", "Ancient Cog"})) return kGear;
-  if (in(n, {"Aurora Shard", "Tempest Shard", "Abyssal Shard", "Radiant Shard", "Stardust", "Ghostly Residue",
-             "Frozen Tear", "Molten Droplet", "Void Pearl", "Wyrm Heart", "Drake Heart", "Sunstone", "Sun Crystal",
-             "Cloud Wisp", "Wizard's Ink", "Enchanted Ink", "Arcane Crystal", "Magma Core", "Moonsilver",
-             "Phoenix Ash", "Moth Dust", "Sprite Dust", "Golem Core", "Wraith Wisp", "Thunder Egg", "Rune Stone",
-             "Royal Jelly", "Quicksilver"})) {
+  if (in(n, {"Aurora Shard", "Tempest Shard",  "Abyssal Shard", "Radiant Shard", "Stardust",       "Ghostly Residue",
+             "Frozen Tear",  "Molten Droplet", "Void Pearl",    "Wyrm Heart",    "Drake Heart",    "Sunstone",
+             "Sun Crystal",  "Cloud Wisp",     "Wizard's Ink",  "Enchanted Ink", "Arcane Crystal", "Magma Core",
+             "Moonsilver",   "Phoenix Ash",    "Moth Dust",     "Sprite Dust",   "Golem Core",     "Wraith Wisp",
+             "Thunder Egg",  "Rune Stone",     "Royal Jelly",   "Quicksilver"})) {
     return kEssence;
   }
-  if (in(n, {"Coal", "Sulfur", "Saltpeter", "Cinnabar", "Brimstone", "Obsidian", "Flint", "Coral", "Salt", "Chalk",
-             "Talc", "Soot", "Peat", "River Clay", "Charcoal", "Mortar", "Gunpowder", "Golem Shard", "Gargoyle Chip"})) {
+  if (in(n,
+         {"Coal", "Sulfur", "Saltpeter", "Cinnabar", "Brimstone", "Obsidian", "Flint", "Coral", "Salt", "Chalk", "Talc",
+          "Soot", "Peat", "River Clay", "Charcoal", "Mortar", "Gunpowder", "Golem Shard", "Gargoyle Chip"})) {
     return kStone;
   }
   if (in(n, {"Leather", "Fur", "Wool"})) return kHide;
@@ -111,12 +112,23 @@ int material_kind(const Item& it) {
   if (in(w, {"Extract", "Powder"})) return kPlant;
   if (it.beast_part) return kCreature;  // eyes, ears, legs, tails, eggs, ink and the like
   switch (it.shape) {
-    case Shape::fish: return kFish;
-    case Shape::log: return kWood;
-    case Shape::herb: case Shape::flower: case Shape::mushroom: case Shape::seed: case Shape::food: return kPlant;
-    case Shape::egg: case Shape::insect: return kCreature;
-    case Shape::tome: return kPaper;
-    default: return kOther;
+    case Shape::fish:
+      return kFish;
+    case Shape::log:
+      return kWood;
+    case Shape::herb:
+    case Shape::flower:
+    case Shape::mushroom:
+    case Shape::seed:
+    case Shape::food:
+      return kPlant;
+    case Shape::egg:
+    case Shape::insect:
+      return kCreature;
+    case Shape::tome:
+      return kPaper;
+    default:
+      return kOther;
   }
 }
 
@@ -153,13 +165,20 @@ int wanted_kinds(const Item& r) {
   }
   if (t == "Accessory") {
     switch (s) {
-      case Shape::amulet: case Shape::charm:
+      case Shape::amulet:
+      case Shape::charm:
         return always | kGem | kEssence | kMetal | kScale | kBone | kEye;
-      case Shape::ring: case Shape::gem: case Shape::emblem: case Shape::coin:
+      case Shape::ring:
+      case Shape::gem:
+      case Shape::emblem:
+      case Shape::coin:
         return always | kGem | kEssence | kMetal;
-      case Shape::lamp: case Shape::gadget: case Shape::clock:
+      case Shape::lamp:
+      case Shape::gadget:
+      case Shape::clock:
         return always | kMetal | kGlass | kGem | kGear | magic;
-      case Shape::wings: case Shape::robe:
+      case Shape::wings:
+      case Shape::robe:
         return always | kHide | kCloth | kScale | kFeather | kWing | kEssence | kMetal;
       case Shape::boots:
         return always | kHide | kCloth | kScale | kEssence | kMetal | kStone;
@@ -196,9 +215,9 @@ bool ingredient_fits(const Item& result, const Item& in) {
     // Metals stay in their own items, alloys aside.
     return rm == im || alloy_of(rm, im) || alloy_of(im, rm);
   }
-  if (kind == kMetal && !rm.empty() && im.empty()) return false;  // bog iron in a silver blade
+  if (kind == kMetal && !rm.empty() && im.empty()) return false;        // bog iron in a silver blade
   if (kind == kMetal && rm.empty() && raw_bits(in.name)) return false;  // scraps of a metal only in its own items
-  if (starts_with_word(result.name, in.name)) return true;        // the Bone Chair of Bone
+  if (starts_with_word(result.name, in.name)) return true;              // the Bone Chair of Bone
   return (wanted_kinds(result) & kind) != 0;
 }
 
