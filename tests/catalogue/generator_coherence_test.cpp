@@ -240,7 +240,8 @@ TEST(GeneratorCoherence, UnfitRecipesAndMaterialsUsedOnceByAnUnfitResultAreCount
   FitMini m;
   Mini::recipe(m.item("Mythril Arbalest", "Weapon", 1, "1 Copper ", Shape::crossbow),
                {linked("Feather"), linked("Perch"), linked("Drake Egg")});
-  Mini::recipe(m.item("Iron Pickaxe", "Tool", 1, "1 Copper ", Shape::pickaxe), {linked("Iron Bar"), linked("Iron Scrap")});
+  Mini::recipe(m.item("Iron Pickaxe", "Tool", 1, "1 Copper ", Shape::pickaxe),
+               {linked("Iron Bar"), linked("Iron Scrap")});
   Mini::recipe(m.item("Fire Oil", "Potion", 1, "1 Copper ", Shape::flask), {linked("Drake Egg")});
   const Coherence c = m.measure();
   EXPECT_EQ(c.unfit_recipes, 1);
