@@ -208,85 +208,108 @@ std::vector<Cand> creature_parts() {
   return out;
 }
 
+// Other loot: fish, minerals, herbs and oddments, then the scraps of the
+// metals, the shards and dust of the gems and what is pressed from herbs.
+struct Loot {
+  const char* name;
+  int tier;
+  Shape shape;
+  uint32_t color;
+};
+const Loot kOtherLoot[] = {
+    {"Bass", 0, Shape::fish, 0x607850},      {"Carp", 0, Shape::fish, 0xC09040},
+    {"Pike", 1, Shape::fish, 0x708060},      {"Perch", 0, Shape::fish, 0x90A040},
+    {"Salmon", 1, Shape::fish, 0xF08070},    {"Tuna", 1, Shape::fish, 0x406080},
+    {"Cod", 0, Shape::fish, 0xA0A090},       {"Minnow", 0, Shape::fish, 0xB0B8A0},
+    {"Catfish", 1, Shape::fish, 0x706050},   {"Sardine", 0, Shape::fish, 0xA0B0C0},
+    {"Herring", 0, Shape::fish, 0x90A0B0},   {"Mackerel", 1, Shape::fish, 0x5080A0},
+    {"Quartz", 1, Shape::crystal, 0xF0F0F0},    {"Mica", 0, Shape::crystal, 0xC0B0A0},
+    {"Salt", 0, Shape::powder, 0xF8F8F8},       {"Chalk", 0, Shape::powder, 0xF0F0E8},
+    {"Talc", 0, Shape::powder, 0xE8E8E0},       {"Onyx", 3, Shape::gem, 0x202020},
+    {"Opal", 3, Shape::gem, 0xE0F0F0},          {"Jet", 2, Shape::gem, 0x181818},
+    {"Garnet", 2, Shape::gem, 0x901020},        {"Jade", 2, Shape::gem, 0x40A070},
+    {"Acorn", 0, Shape::seed, 0xA07040},        {"Pinecone", 0, Shape::seed, 0x8A6040},
+    {"Moss", 0, Shape::herb, 0x508030},         {"Lichen", 0, Shape::herb, 0x90A070},
+    {"Thistle", 0, Shape::flower, 0xA060C0},    {"Clover", 0, Shape::herb, 0x40A040},
+    {"Nettle", 0, Shape::herb, 0x508040},       {"Fern", 0, Shape::herb, 0x409040},
+    {"Reed", 0, Shape::herb, 0xA0A060},         {"Sage", 0, Shape::herb, 0x90A080},
+    {"Mint", 0, Shape::herb, 0x60C080},         {"Thyme", 0, Shape::herb, 0x709060},
+    {"Garlic", 0, Shape::food, 0xF0F0E0},       {"Onion", 0, Shape::food, 0xD0A060},
+    {"Soot", 1, Shape::powder, 0x303030},       {"Resin", 1, Shape::gel, 0xD09030},
+    {"Tar", 1, Shape::gel, 0x202018},           {"Sinew", 0, Shape::thread, 0xC08080},
+    {"Leather", 0, Shape::cloth, 0x8B5A2B},     {"Fur", 0, Shape::cloth, 0xA08060},
+    {"Ivory", 3, Shape::bone, 0xF0E8D0},        {"Pearl", 3, Shape::gem, 0xF0F0FF},
+    {"Seashell", 0, Shape::scale, 0xF0D0C0},    {"Driftwood", 0, Shape::log, 0xA09080},
+    {"Peat", 0, Shape::block, 0x403020},        {"Lodestone", 2, Shape::ore, 0x404050},
+    {"Brimstone", 4, Shape::ore, 0xE0C020},     {"Stardust", 8, Shape::powder, 0xF0F0A0},
+    {"Moonsilver", 6, Shape::bar, 0xC0C8FF},    {"Sunstone", 6, Shape::gem, 0xF0A020},
+    {"Ghostly Residue", 5, Shape::gel, 0x80F0C0},     {"Nightshade", 3, Shape::flower, 0x402060},
+    {"Mandrake", 3, Shape::herb, 0x806040},     {"Wolfsbane", 2, Shape::flower, 0x6040A0},
+    {"Snapdragon", 1, Shape::flower, 0xF04060}, {"Cloudberry", 2, Shape::food, 0xF0A040},
+    {"Glowworm", 1, Shape::insect, 0xC0F060},  {"Firefly", 1, Shape::insect, 0xE8F040},
+    {"Spore Sac", 2, Shape::mushroom, 0xA0A060}, {"Ancient Cog", 4, Shape::gear, 0xA08040},
+    {"Rune Stone", 4, Shape::block, 0x7080A0},  {"Tattered Cloth", 0, Shape::cloth, 0xB0A080},
+    {"Bent Horseshoe Nail", 2, Shape::dart, 0x8A8F98}, {"Frozen Tear", 5, Shape::gem, 0xC0F0FF},
+    {"Molten Droplet", 5, Shape::gel, 0xF06020}, {"Storm Feather", 6, Shape::feather, 0x60A0FF},
+    {"Shadow Silk", 6, Shape::cloth, 0x302040}, {"Sun Crystal", 7, Shape::crystal, 0xFFD040},
+    {"Void Pearl", 8, Shape::gem, 0x301040},    {"Titan Knuckle", 7, Shape::bone, 0xD0C8B0},
+    {"Wyrm Heart", 9, Shape::gem, 0xE02040},    {"Harpy Egg", 3, Shape::egg, 0xF0E0C0},
+    {"Drake Egg", 7, Shape::egg, 0xC06040},     {"Owl Pellet", 0, Shape::bone, 0x807060},
+    {"Cave Pearl", 2, Shape::gem, 0xE8E0D0},    {"Bog Iron", 1, Shape::ore, 0x6A5040},
+    {"River Clay", 0, Shape::block, 0xA07050},  {"Sea Glass", 1, Shape::glass, 0x80D0C0},
+    {"Lava Glass", 4, Shape::glass, 0x802010},  {"Petrified Bark", 2, Shape::log, 0x807870},
+    {"Gnarled Root", 1, Shape::log, 0x6A4A30},  {"Hollow Reed", 0, Shape::herb, 0xC0C080},
+    {"Swamp Gas Jar", 2, Shape::flask, 0x90A060}, {"Thunder Egg", 5, Shape::egg, 0x708090},
+};
+const Loot kScrapMetals[] = {
+    {"Copper", 0, Shape::ore, 0xC87533},
+    {"Tin", 0, Shape::ore, 0xB8B8A8},
+    {"Iron", 1, Shape::ore, 0x8A8F98},
+    {"Lead", 1, Shape::ore, 0x4F5866},
+    {"Silver", 2, Shape::ore, 0xD0D4DC},
+    {"Gold", 3, Shape::ore, 0xE8C040},
+    {"Platinum", 3, Shape::ore, 0xC8DCE8},
+    {"Emberite", 4, Shape::ore, 0xE0502A},
+    {"Mythril", 5, Shape::ore, 0x4FC8B0},
+    {"Orichalcum", 5, Shape::ore, 0xE070C0},
+    {"Adamantite", 6, Shape::ore, 0xC0303A},
+    {"Titanium", 6, Shape::ore, 0x7A8890},
+    {"Verdite", 7, Shape::ore, 0x40B040},
+    {"Frostite", 7, Shape::ore, 0x90D8F8},
+};
+const Noun kMetalForms[] = {{"Nugget", Shape::ore}, {"Scrap", Shape::gear}, {"Filings", Shape::powder}};
+const Loot kGemBits[] = {
+    {"Amethyst", 1, Shape::gem, 0xA040E0},
+    {"Topaz", 1, Shape::gem, 0xF0B020},
+    {"Sapphire", 2, Shape::gem, 0x2050E0},
+    {"Emerald", 2, Shape::gem, 0x20C060},
+    {"Ruby", 3, Shape::gem, 0xE0203A},
+    {"Amber", 2, Shape::gem, 0xE89020},
+    {"Diamond", 3, Shape::gem, 0xE8F4FF},
+};
+const Loot kHerbBits[] = {
+    {"Sunpetal", 0, Shape::flower, 0xF0D020},
+    {"Moonbloom", 2, Shape::flower, 0xC0C8FF},
+    {"Frostleaf", 1, Shape::herb, 0xA0E0F0},
+    {"Emberroot", 4, Shape::herb, 0xE05020},
+    {"Bogweed", 1, Shape::herb, 0x607030},
+    {"Duneflower", 1, Shape::flower, 0xF0A060},
+    {"Glowcap", 1, Shape::mushroom, 0x40A0F0},
+};
+
 std::vector<Cand> other_materials() {
-  struct M {
-    const char* name;
-    int tier;
-    Shape shape;
-    uint32_t color;
-  };
-  const M list[] = {
-      {"Bass", 0, Shape::fish, 0x607850},      {"Carp", 0, Shape::fish, 0xC09040},
-      {"Pike", 1, Shape::fish, 0x708060},      {"Perch", 0, Shape::fish, 0x90A040},
-      {"Salmon", 1, Shape::fish, 0xF08070},    {"Tuna", 1, Shape::fish, 0x406080},
-      {"Cod", 0, Shape::fish, 0xA0A090},       {"Minnow", 0, Shape::fish, 0xB0B8A0},
-      {"Catfish", 1, Shape::fish, 0x706050},   {"Sardine", 0, Shape::fish, 0xA0B0C0},
-      {"Herring", 0, Shape::fish, 0x90A0B0},   {"Mackerel", 1, Shape::fish, 0x5080A0},
-      {"Quartz", 1, Shape::crystal, 0xF0F0F0},    {"Mica", 0, Shape::crystal, 0xC0B0A0},
-      {"Salt", 0, Shape::powder, 0xF8F8F8},       {"Chalk", 0, Shape::powder, 0xF0F0E8},
-      {"Talc", 0, Shape::powder, 0xE8E8E0},       {"Onyx", 3, Shape::gem, 0x202020},
-      {"Opal", 3, Shape::gem, 0xE0F0F0},          {"Jet", 2, Shape::gem, 0x181818},
-      {"Garnet", 2, Shape::gem, 0x901020},        {"Jade", 2, Shape::gem, 0x40A070},
-      {"Acorn", 0, Shape::seed, 0xA07040},        {"Pinecone", 0, Shape::seed, 0x8A6040},
-      {"Moss", 0, Shape::herb, 0x508030},         {"Lichen", 0, Shape::herb, 0x90A070},
-      {"Thistle", 0, Shape::flower, 0xA060C0},    {"Clover", 0, Shape::herb, 0x40A040},
-      {"Nettle", 0, Shape::herb, 0x508040},       {"Fern", 0, Shape::herb, 0x409040},
-      {"Reed", 0, Shape::herb, 0xA0A060},         {"Sage", 0, Shape::herb, 0x90A080},
-      {"Mint", 0, Shape::herb, 0x60C080},         {"Thyme", 0, Shape::herb, 0x709060},
-      {"Garlic", 0, Shape::food, 0xF0F0E0},       {"Onion", 0, Shape::food, 0xD0A060},
-      {"Soot", 1, Shape::powder, 0x303030},       {"Resin", 1, Shape::gel, 0xD09030},
-      {"Tar", 1, Shape::gel, 0x202018},           {"Sinew", 0, Shape::thread, 0xC08080},
-      {"Leather", 0, Shape::cloth, 0x8B5A2B},     {"Fur", 0, Shape::cloth, 0xA08060},
-      {"Ivory", 3, Shape::bone, 0xF0E8D0},        {"Pearl", 3, Shape::gem, 0xF0F0FF},
-      {"Seashell", 0, Shape::scale, 0xF0D0C0},    {"Driftwood", 0, Shape::log, 0xA09080},
-      {"Peat", 0, Shape::block, 0x403020},        {"Lodestone", 2, Shape::ore, 0x404050},
-      {"Brimstone", 4, Shape::ore, 0xE0C020},     {"Stardust", 8, Shape::powder, 0xF0F0A0},
-      {"Moonsilver", 6, Shape::bar, 0xC0C8FF},    {"Sunstone", 6, Shape::gem, 0xF0A020},
-      {"Ghostly Residue", 5, Shape::gel, 0x80F0C0},     {"Nightshade", 3, Shape::flower, 0x402060},
-      {"Mandrake", 3, Shape::herb, 0x806040},     {"Wolfsbane", 2, Shape::flower, 0x6040A0},
-      {"Snapdragon", 1, Shape::flower, 0xF04060}, {"Cloudberry", 2, Shape::food, 0xF0A040},
-      {"Glowworm", 1, Shape::insect, 0xC0F060},  {"Firefly", 1, Shape::insect, 0xE8F040},
-      {"Spore Sac", 2, Shape::mushroom, 0xA0A060}, {"Ancient Cog", 4, Shape::gear, 0xA08040},
-      {"Rune Stone", 4, Shape::block, 0x7080A0},  {"Tattered Cloth", 0, Shape::cloth, 0xB0A080},
-      {"Bent Horseshoe Nail", 2, Shape::dart, 0x8A8F98}, {"Frozen Tear", 5, Shape::gem, 0xC0F0FF},
-      {"Molten Droplet", 5, Shape::gel, 0xF06020}, {"Storm Feather", 6, Shape::feather, 0x60A0FF},
-      {"Shadow Silk", 6, Shape::cloth, 0x302040}, {"Sun Crystal", 7, Shape::crystal, 0xFFD040},
-      {"Void Pearl", 8, Shape::gem, 0x301040},    {"Titan Knuckle", 7, Shape::bone, 0xD0C8B0},
-      {"Wyrm Heart", 9, Shape::gem, 0xE02040},    {"Harpy Egg", 3, Shape::egg, 0xF0E0C0},
-      {"Drake Egg", 7, Shape::egg, 0xC06040},     {"Owl Pellet", 0, Shape::bone, 0x807060},
-      {"Cave Pearl", 2, Shape::gem, 0xE8E0D0},    {"Bog Iron", 1, Shape::ore, 0x6A5040},
-      {"River Clay", 0, Shape::block, 0xA07050},  {"Sea Glass", 1, Shape::glass, 0x80D0C0},
-      {"Lava Glass", 4, Shape::glass, 0x802010},  {"Petrified Bark", 2, Shape::log, 0x807870},
-      {"Gnarled Root", 1, Shape::log, 0x6A4A30},  {"Hollow Reed", 0, Shape::herb, 0xC0C080},
-      {"Swamp Gas Jar", 2, Shape::flask, 0x90A060}, {"Thunder Egg", 5, Shape::egg, 0x708090},
-  };
   std::vector<Cand> out;
-  for (const M& m : list) out.push_back({m.name, m.tier, m.shape, m.color, m.color ^ 0x303030});
-  // Scraps of the metals, dust of the gems, extracts of the herbs.
-  const M metals[] = {{"Copper", 0, Shape::ore, 0xC87533},     {"Tin", 0, Shape::ore, 0xB8B8A8},
-                      {"Iron", 1, Shape::ore, 0x8A8F98},       {"Lead", 1, Shape::ore, 0x4F5866},
-                      {"Silver", 2, Shape::ore, 0xD0D4DC},     {"Gold", 3, Shape::ore, 0xE8C040},
-                      {"Platinum", 3, Shape::ore, 0xC8DCE8},   {"Emberite", 4, Shape::ore, 0xE0502A},
-                      {"Mythril", 5, Shape::ore, 0x4FC8B0},    {"Orichalcum", 5, Shape::ore, 0xE070C0},
-                      {"Adamantite", 6, Shape::ore, 0xC0303A}, {"Titanium", 6, Shape::ore, 0x7A8890},
-                      {"Verdite", 7, Shape::ore, 0x40B040},    {"Frostite", 7, Shape::ore, 0x90D8F8}};
-  const Noun metal_forms[] = {{"Nugget", Shape::ore}, {"Scrap", Shape::gear}, {"Filings", Shape::powder}};
-  for (const Noun& f : metal_forms) {
-    for (const M& m : metals) out.push_back({std::string(m.name) + " " + f.word, m.tier, f.shape, m.color, 0x404040});
+  for (const Loot& m : kOtherLoot) out.push_back({m.name, m.tier, m.shape, m.color, m.color ^ 0x303030});
+  for (const Noun& f : kMetalForms) {
+    for (const Loot& m : kScrapMetals) {
+      out.push_back({std::string(m.name) + " " + f.word, m.tier, f.shape, m.color, 0x404040});
+    }
   }
-  const M gems[] = {{"Amethyst", 1, Shape::gem, 0xA040E0}, {"Topaz", 1, Shape::gem, 0xF0B020},
-                    {"Sapphire", 2, Shape::gem, 0x2050E0}, {"Emerald", 2, Shape::gem, 0x20C060},
-                    {"Ruby", 3, Shape::gem, 0xE0203A},     {"Amber", 2, Shape::gem, 0xE89020},
-                    {"Diamond", 3, Shape::gem, 0xE8F4FF}};
-  for (const M& g : gems) {
+  for (const Loot& g : kGemBits) {
     out.push_back({std::string(g.name) + " Shard", g.tier, Shape::crystal, g.color, 0xFFFFFF});
     out.push_back({std::string(g.name) + " Dust", g.tier, Shape::powder, g.color, 0xFFFFFF});
   }
-  const M herbs[] = {{"Sunpetal", 0, Shape::flower, 0xF0D020},  {"Moonbloom", 2, Shape::flower, 0xC0C8FF},
-                     {"Frostleaf", 1, Shape::herb, 0xA0E0F0},  {"Emberroot", 4, Shape::herb, 0xE05020},
-                     {"Bogweed", 1, Shape::herb, 0x607030},    {"Duneflower", 1, Shape::flower, 0xF0A060},
-                     {"Glowcap", 1, Shape::mushroom, 0x40A0F0}};
-  for (const M& h : herbs) {
+  for (const Loot& h : kHerbBits) {
     out.push_back({std::string(h.name) + " Extract", h.tier + 1, Shape::potion, h.color, 0xC8E8F0});
     out.push_back({std::string(h.name) + " Powder", h.tier, Shape::powder, h.color, 0xFFFFFF});
   }
