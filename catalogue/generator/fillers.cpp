@@ -525,15 +525,28 @@ int band_of(const std::string& name) {
   return 2;
 }
 
-}  // namespace
 
-void build_fillers(Registry& r) {
-  // Set entries first: the armour sets of every armour material, and one
-  // costume for each costume theme.
-  const char* armour_sets[] = {"Copper", "Tin", "Bronze", "Iron", "Lead", "Silver", "Steel", "Gold", "Platinum",
-                               "Emberite", "Mythril", "Orichalcum", "Adamantite", "Titanium", "Verdite",
-                               "Frostite", "Voidsteel", "Starmetal", "Aurora", "Tempest", "Abyssal", "Radiant"};
-  for (const char* m : armour_sets) {
+// The armour materials whose sets are entries of their own.
+const char* const kArmourSets[] = {"Copper",     "Tin",      "Bronze",   "Iron",     "Lead",      "Silver",
+                                   "Steel",      "Gold",     "Platinum", "Emberite", "Mythril",   "Orichalcum",
+                                   "Adamantite", "Titanium", "Verdite",  "Frostite", "Voidsteel", "Starmetal",
+                                   "Aurora",     "Tempest",  "Abyssal",  "Radiant"};
+constexpr int kVanitySets = 122 - 22;  // one costume for each of the first themes
+
+// The records of each category.
+const std::map<std::string, int> kCategorySizes = {
+    {"Crafting material", 376}, {"Weapon", 338}, {"Vanity", 314}, {"Armor", 267}, {"Furniture", 151},
+    {"Tool", 136}, {"Potion", 81}, {"Wall", 73}, {"Accessory", 68}, {"Ammunition", 43}, {"Dye", 40},
+    {"N/A", 36}, {"Pet Summon", 29}, {"Block", 28}, {"Informational", 23}, {"Ore", 21}, {"Summoning", 19},
+    {"Miscellaneous", 15}, {"Mechanism", 13}, {"Mount Summon", 12}, {"Seeds", 11}, {"Grab_bag", 9},
+    {"Light Source", 9}, {"Gem", 7}, {"Grab Bag", 7}, {"Consumable", 6}, {"Critter", 5}, {"Key", 5},
+    {"Light_Pet", 4}, {"Storage", 3}, {"Background object", 2}, {"Brick", 1}, {"Minecart", 1},
+};
+
+// Set entries first: the armour sets of every armour material, and one
+// costume for each costume theme.
+void add_set_entries(Registry& r) {
+  for (const char* m : kArmourSets) {
     std::string helm = r.has(std::string(m) + " Helmet") ? std::string(m) + " Helmet" : std::string(m) + " Greathelm";
     if (!r.has(helm)) helm = std::string(m) + " Helm";
     if (!r.has(helm)) helm = std::string(m) + " Crown";
@@ -544,38 +557,28 @@ void build_fillers(Registry& r) {
     it.no_value_rank = 1;
     it.no_rarity_rank = 1;
   }
-  const int vanity_sets = 122 - 22;
-  for (int t = 0; t < vanity_sets; ++t) {
+  for (int t = 0; t < kVanitySets; ++t) {
     std::string name = std::string(kThemes[t]) + " " + kSetWords[t % 4];
     Item& it = r.add(name, "Vanity", 1 + t % 5, Shape::armor_set, theme_color(t), theme_color(t + 5));
     it.no_value_rank = 1;
     it.no_rarity_rank = 1;
   }
+}
 
-  const std::map<std::string, int> targets = {
-      {"Crafting material", 376}, {"Weapon", 338}, {"Vanity", 314}, {"Armor", 267}, {"Furniture", 151},
-      {"Tool", 136}, {"Potion", 81}, {"Wall", 73}, {"Accessory", 68}, {"Ammunition", 43}, {"Dye", 40},
-      {"N/A", 36}, {"Pet Summon", 29}, {"Block", 28}, {"Informational", 23}, {"Ore", 21}, {"Summoning", 19},
-      {"Miscellaneous", 15}, {"Mechanism", 13}, {"Mount Summon", 12}, {"Seeds", 11}, {"Grab_bag", 9},
-      {"Light Source", 9}, {"Gem", 7}, {"Grab Bag", 7}, {"Consumable", 6}, {"Critter", 5}, {"Key", 5},
-      {"Light_Pet", 4}, {"Storage", 3}, {"Background object", 2}, {"Brick", 1}, {"Minecart", 1},
-  };
-
-  // Candidate pools per category, in a fixed, shuffled order.
+// Candidate pools per category, in a fixed, shuffled order.
+std::map<std::string, std::vector<Cand>> candidate_pools() {
   std::map<std::string, std::vector<Cand>> pools;
-  {
-    std::vector<Cand> w = combine(kWeaponLooks, kWeaponNouns, 0x6B4A2B);
-    for (const Cand& cnd : plain(kWeaponShort, 1, 0x9AA0A8, 0x6B4A2B)) w.push_back(cnd);
-    pools["Weapon"] = w;
-    pools["Armor"] = combine(kArmorLooks, kArmorNouns, 0x404040);
-    pools["Vanity"] = vanity_pieces(vanity_sets);
-    std::vector<Cand> m = creature_parts();
-    for (const Cand& cnd : other_materials()) m.push_back(cnd);
-    pools["Crafting material"] = m;
-    pools["Potion"] = potion_pool();
-    pools["Tool"] = tool_pool();
-    for (const Fixed& f : kFixedPools) pools[f.type] = f.cands;
-  }
+  std::vector<Cand> w = combine(kWeaponLooks, kWeaponNouns, 0x6B4A2B);
+  for (const Cand& cnd : plain(kWeaponShort, 1, 0x9AA0A8, 0x6B4A2B)) w.push_back(cnd);
+  pools["Weapon"] = w;
+  pools["Armor"] = combine(kArmorLooks, kArmorNouns, 0x404040);
+  pools["Vanity"] = vanity_pieces(kVanitySets);
+  std::vector<Cand> m = creature_parts();
+  for (const Cand& cnd : other_materials()) m.push_back(cnd);
+  pools["Crafting material"] = m;
+  pools["Potion"] = potion_pool();
+  pools["Tool"] = tool_pool();
+  for (const Fixed& f : kFixedPools) pools[f.type] = f.cands;
   Rng rng(0xC0FFEE);
   for (auto& [type, pool] : pools) {
     for (size_t i = pool.size(); i > 1; --i) {
@@ -583,6 +586,17 @@ void build_fillers(Registry& r) {
       std::swap(pool[i - 1], pool[j]);
     }
   }
+  return pools;
+}
+
+}  // namespace
+
+// Every category completed to its size from its pool, the pick balancing
+// the name lengths across the whole catalogue.
+void build_fillers(Registry& r) {
+  add_set_entries(r);
+  std::map<std::string, std::vector<Cand>> pools = candidate_pools();
+  const std::map<std::string, int>& targets = kCategorySizes;
 
   // What each category still needs, and what the name lengths still need.
   std::map<std::string, int> need;
