@@ -3,8 +3,11 @@
 // beast or what form of a metal it is), and a result takes the kinds that
 // its name, its kind and its look suggest.
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue/generator/stages.h"
 
@@ -60,58 +63,64 @@ std::string metal_word(const std::string& name) {
   return "";
 }
 
-int material_kind(const Item& it) {
-  const std::string& n = it.name;
-  const std::string w = last_word(n);
-  // Named exceptions first: what the last word would misread.
-  if (in(n, {"Rope", "Chain", "Gel", "Frost Gel", "Rose Gel", "Resin", "Tar", "Sinew", "Bowstring"})) return kBinder;
-  if (in(n, {"Bent Horseshoe Nail", "Swamp Gas Jar", "Owl Pellet", "Tattered Cloth"})) return kJunk;
-  if (in(n, {"Tinker's Gear", "Ancient Cog"})) return kGear;
-  if (in(n, {"Aurora Shard", "Tempest Shard",  "Abyssal Shard", "Radiant Shard", "Stardust",       "Ghostly Residue",
-             "Frozen Tear",  "Molten Droplet", "Void Pearl",    "Wyrm Heart",    "Drake Heart",    "Sunstone",
-             "Sun Crystal",  "Cloud Wisp",     "Wizard's Ink",  "Enchanted Ink", "Arcane Crystal", "Magma Core",
-             "Moonsilver",   "Phoenix Ash",    "Moth Dust",     "Sprite Dust",   "Golem Core",     "Wraith Wisp",
-             "Thunder Egg",  "Rune Stone",     "Royal Jelly",   "Quicksilver"})) {
-    return kEssence;
+namespace {
+
+// Materials whose name says their kind better than its last word would.
+const std::map<std::string, int> kKindByName = [] {
+  std::map<std::string, int> m;
+  const std::pair<int, std::vector<const char*>> rows[] = {
+      {kBinder, {"Rope", "Chain", "Gel", "Frost Gel", "Rose Gel", "Resin", "Tar", "Sinew", "Bowstring"}},
+      {kJunk, {"Bent Horseshoe Nail", "Swamp Gas Jar", "Owl Pellet", "Tattered Cloth"}},
+      {kGear, {"Tinker's Gear", "Ancient Cog"}},
+      {kEssence, {"Aurora Shard", "Tempest Shard", "Abyssal Shard", "Radiant Shard", "Stardust", "Ghostly Residue",
+                  "Frozen Tear", "Molten Droplet", "Void Pearl", "Wyrm Heart", "Drake Heart", "Sunstone",
+                  "Sun Crystal", "Cloud Wisp", "Wizard's Ink", "Enchanted Ink", "Arcane Crystal", "Magma Core",
+                  "Moonsilver", "Phoenix Ash", "Moth Dust", "Sprite Dust", "Golem Core", "Wraith Wisp",
+                  "Thunder Egg", "Rune Stone", "Royal Jelly", "Quicksilver"}},
+      {kStone, {"Coal", "Sulfur", "Saltpeter", "Cinnabar", "Brimstone", "Obsidian", "Flint", "Coral", "Salt", "Chalk",
+                "Talc", "Soot", "Peat", "River Clay", "Charcoal", "Mortar", "Gunpowder", "Golem Shard",
+                "Gargoyle Chip"}},
+      {kHide, {"Leather", "Fur", "Wool"}},
+      {kCloth, {"Silk", "Linen", "Felt", "Velvet", "Sailcloth", "Shadow Silk", "Silk Cocoon", "Flax"}},
+      {kFeather, {"Feather", "Storm Feather"}},
+      {kBone, {"Bone", "Ivory", "Shark Tooth", "Titan Knuckle"}},
+      {kScale, {"Seashell", "Tortoise Scute"}},
+      {kVenom, {"Venom Sac", "Cobra Venom"}},
+      {kCreature, {"Raw Meat", "Ink Sac", "Firefly", "Glowworm", "Spore Sac", "Honeycomb", "Beeswax"}},
+      {kGlass, {"Glass", "Glass Vial", "Stained Glass", "Crystal Glass", "Tinted Glass", "Sea Glass", "Lava Glass"}},
+      {kMetal, {"Bog Iron", "Lodestone"}},
+  };
+  for (const auto& [kind, names] : rows) {
+    for (const char* n : names) m[n] = kind;
   }
-  if (in(n,
-         {"Coal", "Sulfur", "Saltpeter", "Cinnabar", "Brimstone", "Obsidian", "Flint", "Coral", "Salt", "Chalk", "Talc",
-          "Soot", "Peat", "River Clay", "Charcoal", "Mortar", "Gunpowder", "Golem Shard", "Gargoyle Chip"})) {
-    return kStone;
+  return m;
+}();
+
+// The last word of a material's name: the form of a gem, an essence, the
+// part of a beast, what is pressed from a plant.
+const std::map<std::string, int> kKindByLastWord = [] {
+  std::map<std::string, int> m;
+  const std::pair<int, std::vector<const char*>> rows[] = {
+      {kGem, {"Dust", "Quartz", "Mica", "Onyx", "Opal", "Jet", "Garnet", "Jade", "Pearl"}},
+      {kEssence, {"Essence", "Wisp", "Core"}},
+      {kHide, {"Pelt", "Hide", "Skin", "Fleece", "Shroud"}},
+      {kScale, {"Scale", "Shell", "Husk", "Scute", "Fin"}},
+      {kBone, {"Fang", "Tooth", "Claw", "Horn", "Tusk", "Antler", "Talon", "Spine", "Stinger", "Mandible", "Blade",
+               "Beak"}},
+      {kWing, {"Wing"}},
+      {kEye, {"Eye", "Heart"}},
+      {kPlant, {"Extract", "Powder"}},
+  };
+  for (const auto& [kind, words] : rows) {
+    for (const char* w : words) m[w] = kind;
   }
-  if (in(n, {"Leather", "Fur", "Wool"})) return kHide;
-  if (in(n, {"Silk", "Linen", "Felt", "Velvet", "Sailcloth", "Shadow Silk", "Silk Cocoon", "Flax"})) return kCloth;
-  if (in(n, {"Feather", "Storm Feather"})) return kFeather;
-  if (in(n, {"Bone", "Ivory", "Shark Tooth", "Titan Knuckle"})) return kBone;
-  if (in(n, {"Seashell", "Tortoise Scute"})) return kScale;
-  if (in(n, {"Venom Sac", "Cobra Venom"})) return kVenom;
-  if (in(n, {"Raw Meat", "Ink Sac", "Firefly", "Glowworm", "Spore Sac", "Honeycomb", "Beeswax"})) {
-    return kCreature;
-  }
-  if (in(n, {"Glass", "Glass Vial", "Stained Glass", "Crystal Glass", "Tinted Glass", "Sea Glass", "Lava Glass"})) {
-    return kGlass;
-  }
-  if (in(n, {"Bog Iron", "Lodestone"})) return kMetal;
-  if (!metal_word(n).empty() && in(w, {"Bar", "Ore", "Nugget", "Scrap", "Filings"})) return kMetal;
-  if (it.type == "Ore") return kMetal;
-  if (it.type == "Gem" || in(w, {"Dust", "Quartz", "Mica", "Onyx", "Opal", "Jet", "Garnet", "Jade", "Pearl"}) ||
-      (w == "Shard" && !it.beast_part)) {
-    return kGem;
-  }
-  if (it.type == "Block" || it.type == "Brick") return kStone;
-  if (in(w, {"Essence", "Wisp", "Core"})) return kEssence;
-  // Parts of beasts, by the part.
-  if (in(w, {"Pelt", "Hide", "Skin", "Fleece", "Shroud"})) return kHide;
-  if (in(w, {"Scale", "Shell", "Husk", "Scute", "Fin"})) return kScale;
-  if (in(w, {"Fang", "Tooth", "Claw", "Horn", "Tusk", "Antler", "Talon", "Spine", "Stinger", "Mandible", "Blade",
-             "Beak"})) {
-    return kBone;
-  }
-  if (in(w, {"Wing"})) return kWing;
-  if (in(w, {"Eye", "Heart"})) return kEye;
-  if (in(w, {"Extract", "Powder"})) return kPlant;
-  if (it.beast_part) return kCreature;  // eyes, ears, legs, tails, eggs, ink and the like
-  switch (it.shape) {
+  return m;
+}();
+
+// The kind of a material that neither its name nor its last word tells, by
+// its look.
+int kind_by_look(Shape shape) {
+  switch (shape) {
     case Shape::fish:
       return kFish;
     case Shape::log:
@@ -130,6 +139,22 @@ int material_kind(const Item& it) {
     default:
       return kOther;
   }
+}
+
+}  // namespace
+
+int material_kind(const Item& it) {
+  const auto named = kKindByName.find(it.name);
+  if (named != kKindByName.end()) return named->second;
+  const std::string w = last_word(it.name);
+  if (!metal_word(it.name).empty() && in(w, {"Bar", "Ore", "Nugget", "Scrap", "Filings"})) return kMetal;
+  if (it.type == "Ore") return kMetal;
+  if (it.type == "Gem" || (w == "Shard" && !it.beast_part)) return kGem;
+  if (it.type == "Block" || it.type == "Brick") return kStone;
+  const auto by_word = kKindByLastWord.find(w);
+  if (by_word != kKindByLastWord.end()) return by_word->second;
+  if (it.beast_part) return kCreature;  // ears, legs, tails, eggs, ink and the like
+  return kind_by_look(it.shape);
 }
 
 namespace {
