@@ -231,31 +231,50 @@ void materials(Registry& r) {
   }
 }
 
+// What the smiths make of each metal: the piece, its category and look, the
+// bars it takes and what else (a handle, a light, a chain).
+struct Gear {
+  const char* word;
+  const char* type;
+  Shape shape;
+  int bars;
+  int handle;  // amount of the handle wood, 0 for none
+  int light;   // amount of the light, 0 for none
+  int chain;
+  int score;
+};
+const Gear kSoftGear[] = {
+    {"Pickaxe", "Tool", Shape::pickaxe, 12, 4, 0, 0, 1},       {"Axe", "Tool", Shape::axe, 9, 3, 0, 0, 0},
+    {"Hammer", "Tool", Shape::hammer, 10, 3, 0, 0, 0},         {"Blade", "Weapon", Shape::sword, 7, 0, 0, 0, 0},
+    {"Longsword", "Weapon", Shape::broadsword, 8, 0, 0, 0, 1}, {"Dagger", "Weapon", Shape::dagger, 5, 0, 0, 0, 0},
+    {"Spear", "Weapon", Shape::spear, 6, 5, 0, 0, 0},           {"Mace", "Weapon", Shape::flail, 10, 0, 0, 2, 1},
+    {"Bow", "Weapon", Shape::bow, 7, 0, 0, 0, 0},               {"Crossbow", "Weapon", Shape::crossbow, 9, 0, 0, 0, 1},
+    {"Helmet", "Armor", Shape::helmet, 15, 0, 0, 0, 1},         {"Mail Shirt", "Armor", Shape::breastplate, 25, 0, 0, 0, 2},
+    {"Legguards", "Armor", Shape::greaves, 20, 0, 0, 0, 1},       {"Shield", "Armor", Shape::shield, 14, 0, 0, 0, 1},
+    {"Chandelier", "Furniture", Shape::lamp, 4, 0, 4, 1, 0},    {"Lantern", "Furniture", Shape::lamp, 6, 0, 1, 0, 0},
+    {"Candelabra", "Furniture", Shape::candle, 5, 0, 3, 0, 0},  {"Pocket Watch", "Accessory", Shape::clock, 10, 0, 0, 1, 1},
+};
+
+// What the anvils of the hard metals make of each.
+const Gear kHardGear[] = {
+    {"Pickaxe", "Tool", Shape::pickaxe, 18, 0, 0, 0, 1},      {"Auger", "Tool", Shape::drill, 18, 0, 0, 0, 2},
+    {"Battleaxe", "Weapon", Shape::axe, 15, 0, 0, 0, 1},         {"Warhammer", "Weapon", Shape::hammer, 16, 0, 0, 0, 1},
+    {"Saber", "Weapon", Shape::broadsword, 12, 0, 0, 0, 1},   {"Rapier", "Weapon", Shape::sword, 10, 0, 0, 0, 1},
+    {"Poleaxe", "Weapon", Shape::spear, 14, 0, 0, 0, 1},       {"Arbalest", "Weapon", Shape::crossbow, 12, 0, 0, 0, 2},
+    {"Staff", "Weapon", Shape::staff, 12, 0, 0, 0, 2},        {"Chakram", "Weapon", Shape::boomerang, 10, 0, 0, 0, 1},
+    {"Greathelm", "Armor", Shape::helmet, 12, 0, 0, 0, 1},    {"Visor", "Armor", Shape::mask, 12, 0, 0, 0, 1},
+    {"Cowl", "Armor", Shape::hat, 12, 0, 0, 0, 1},            {"Cuirass", "Armor", Shape::breastplate, 24, 0, 0, 0, 2},
+    {"Tassets", "Armor", Shape::greaves, 18, 0, 0, 0, 1},    {"Shield", "Armor", Shape::shield, 16, 0, 0, 0, 1},
+};
+
+// The essence each hard metal's gear is imbued with, in metal order.
+const char* const kHardEssences[] = {"Dawn Essence", "Dawn Essence", "Dusk Essence", "Dusk Essence",
+                                     "Storm Essence", "Storm Essence", "Void Essence", "Void Essence"};
+
 void metal_gear(Registry& r) {
-  struct Kind {
-    const char* word;
-    const char* type;
-    Shape shape;
-    int bars;
-    int handle;  // amount of the handle wood, 0 for none
-    int light;   // amount of the light, 0 for none
-    int chain;
-    int score;
-  };
-  const Kind kinds[] = {
-      {"Pickaxe", "Tool", Shape::pickaxe, 12, 4, 0, 0, 1},       {"Axe", "Tool", Shape::axe, 9, 3, 0, 0, 0},
-      {"Hammer", "Tool", Shape::hammer, 10, 3, 0, 0, 0},         {"Blade", "Weapon", Shape::sword, 7, 0, 0, 0, 0},
-      {"Longsword", "Weapon", Shape::broadsword, 8, 0, 0, 0, 1}, {"Dagger", "Weapon", Shape::dagger, 5, 0, 0, 0, 0},
-      {"Spear", "Weapon", Shape::spear, 6, 5, 0, 0, 0},           {"Mace", "Weapon", Shape::flail, 10, 0, 0, 2, 1},
-      {"Bow", "Weapon", Shape::bow, 7, 0, 0, 0, 0},               {"Crossbow", "Weapon", Shape::crossbow, 9, 0, 0, 0, 1},
-      {"Helmet", "Armor", Shape::helmet, 15, 0, 0, 0, 1},         {"Mail Shirt", "Armor", Shape::breastplate, 25, 0, 0, 0, 2},
-      {"Legguards", "Armor", Shape::greaves, 20, 0, 0, 0, 1},       {"Shield", "Armor", Shape::shield, 14, 0, 0, 0, 1},
-      {"Chandelier", "Furniture", Shape::lamp, 4, 0, 4, 1, 0},    {"Lantern", "Furniture", Shape::lamp, 6, 0, 1, 0, 0},
-      {"Candelabra", "Furniture", Shape::candle, 5, 0, 3, 0, 0},  {"Pocket Watch", "Accessory", Shape::clock, 10, 0, 0, 1, 1},
-  };
   for (const Metal& m : kSoftMetals) {
     std::string bar = std::string(m.name) + " Bar";
-    for (const Kind& k : kinds) {
+    for (const Gear& k : kSoftGear) {
       if (std::string(m.name) == "Emberite" && k.light > 0) continue;  // no lights of hellish metal
       if (left_out(std::string(m.name) + " " + k.word)) continue;
       Item& it = r.add(std::string(m.name) + " " + k.word, k.type, m.tier, k.shape, m.color,
@@ -276,22 +295,10 @@ void metal_gear(Registry& r) {
   craft(r.add("Orichalcum Anvil", "Furniture", 5, Shape::anvil, 0xE070C0, 0x8A3A78), "1>2", 1,
         {P("Orichalcum Bar", 12)});
 
-  const Kind hard[] = {
-      {"Pickaxe", "Tool", Shape::pickaxe, 18, 0, 0, 0, 1},      {"Auger", "Tool", Shape::drill, 18, 0, 0, 0, 2},
-      {"Battleaxe", "Weapon", Shape::axe, 15, 0, 0, 0, 1},         {"Warhammer", "Weapon", Shape::hammer, 16, 0, 0, 0, 1},
-      {"Saber", "Weapon", Shape::broadsword, 12, 0, 0, 0, 1},   {"Rapier", "Weapon", Shape::sword, 10, 0, 0, 0, 1},
-      {"Poleaxe", "Weapon", Shape::spear, 14, 0, 0, 0, 1},       {"Arbalest", "Weapon", Shape::crossbow, 12, 0, 0, 0, 2},
-      {"Staff", "Weapon", Shape::staff, 12, 0, 0, 0, 2},        {"Chakram", "Weapon", Shape::boomerang, 10, 0, 0, 0, 1},
-      {"Greathelm", "Armor", Shape::helmet, 12, 0, 0, 0, 1},    {"Visor", "Armor", Shape::mask, 12, 0, 0, 0, 1},
-      {"Cowl", "Armor", Shape::hat, 12, 0, 0, 0, 1},            {"Cuirass", "Armor", Shape::breastplate, 24, 0, 0, 0, 2},
-      {"Tassets", "Armor", Shape::greaves, 18, 0, 0, 0, 1},    {"Shield", "Armor", Shape::shield, 16, 0, 0, 0, 1},
-  };
-  const char* essence[] = {"Dawn Essence", "Dawn Essence", "Dusk Essence", "Dusk Essence",
-                           "Storm Essence", "Storm Essence", "Void Essence", "Void Essence"};
   int mi = 0;
   for (const Metal& m : kHardMetals) {
     std::string bar = std::string(m.name) + " Bar";
-    for (const Kind& k : hard) {
+    for (const Gear& k : kHardGear) {
       if (std::string(m.name) == "Starmetal" && std::string(k.word) == "Shield") continue;
       if (left_out(std::string(m.name) + " " + k.word)) continue;
       Item& it = r.add(std::string(m.name) + " " + k.word, k.type, m.tier, k.shape, m.color, m.trim);
@@ -300,7 +307,7 @@ void metal_gear(Registry& r) {
       std::string w = k.word;
       if (w == "Arbalest") pairs.push_back(P("Bowstring", 2));
       if (w == "Cuirass" || w == "Staff" || w == "Chakram") {
-        Pair drop = P(essence[mi], w == "Cuirass" ? 10 : (w == "Staff" ? 8 : 5));
+        Pair drop = P(kHardEssences[mi], w == "Cuirass" ? 10 : (w == "Staff" ? 8 : 5));
         drop.flex = w != "Cuirass";
         pairs.push_back(drop);
       }
