@@ -11,19 +11,10 @@ namespace {
 constexpr int kFewestLoot = 4;      // for a named drop slot
 constexpr int kFewestForExtras = 8;  // for extra slots: they go where the choice is wide
 
-}  // namespace
-
-void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
-  // Extra drop slots: how many pairs each recipe has. Gear, gadgets and
-  // summons may take up to two monster drops or other loot materials beside
-  // their main materials (a few great works up to four); the numbers of
-  // recipes with 1 to 8 pairs are fixed.
-  // The sigil of the last boss is the one recipe of eight pairs.
-  reg.get("Crown of Stars").max_extras = 4;
-  reg.get("Voyager Boots").max_extras = 3;
-  // A drop slot wants a few loot materials that fit it: a named drop that
-  // has too few keeps its material, and a recipe takes extra slots only
-  // where enough loot fits it.
+// A drop slot wants a few loot materials that fit it: a named drop that
+// has too few keeps its material, and a recipe takes extra slots only
+// where enough loot fits it.
+void limit_drop_slots(Registry& reg, const std::vector<Item*>& recipes) {
   const std::vector<Item*> loot = loot_materials(reg, recipes);
   auto fitting_loot = [&](const Item& it) {
     int n = 0;
@@ -38,6 +29,19 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
     if (fitting < kFewestForExtras && it->max_extras < 0) it->max_extras = 0;
   }
   settle_tiers(reg, recipes);  // a named drop kept may be of a later tier than its result
+}
+
+}  // namespace
+
+void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
+  // Extra drop slots: how many pairs each recipe has. Gear, gadgets and
+  // summons may take up to two monster drops or other loot materials beside
+  // their main materials (a few great works up to four); the numbers of
+  // recipes with 1 to 8 pairs are fixed.
+  // The sigil of the last boss is the one recipe of eight pairs.
+  reg.get("Crown of Stars").max_extras = 4;
+  reg.get("Voyager Boots").max_extras = 3;
+  limit_drop_slots(reg, recipes);
   auto extras_allowed = [](const Item& it) {
     if (it.max_extras >= 0) return it.max_extras;
     const std::string& st = it.stations;
