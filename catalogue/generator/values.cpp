@@ -218,6 +218,9 @@ class Families {
       median_[k] = w[w.size() / 2];
     }
   }
+  using Key = std::pair<std::string, std::string>;
+  static Key key(const Item& it) { return {it.name.substr(0, it.name.find(' ')), it.type}; }
+
   // Whether the item may take that price without standing out of its family.
   bool allows(const Item& it, long long copper) const {
     const auto found = members_.find(key(it));
@@ -232,9 +235,6 @@ class Families {
 
  private:
   static constexpr double kOutlier = 20;  // twentyfold reads as a misprint
-  static std::pair<std::string, std::string> key(const Item& it) {
-    return {it.name.substr(0, it.name.find(' ')), it.type};
-  }
   std::map<std::pair<std::string, std::string>, std::vector<Item*>> members_;
   std::map<std::pair<std::string, std::string>, double> median_;
 };
@@ -245,6 +245,7 @@ class Families {
 void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladder, Pricing& pricing,
                 std::vector<int>& taken, const std::set<Item*>& laddered) {
   const Families families(laddered, pricing);
+  std::set<Families::Key> standing_out;  // families given a price far above them
   std::stable_sort(free.begin(), free.end(), [&](Item* a, Item* b) {
     return pricing.worth(a, laddered) < pricing.worth(b, laddered);
   });
@@ -277,11 +278,15 @@ void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladd
   for (size_t s = 0; s < ladder.size(); ++s) {
     if (taken[s] != 0) continue;
     Item* best = nullptr;
-    for (bool within_family : {true, false}) {
+    // Within the family's band; else in a family that stands out nowhere yet
+    // (its one outlier can be made its rarest below); else anywhere.
+    for (int pass = 0; pass < 3 && best == nullptr; ++pass) {
       double best_d = 1e300;
       for (size_t i = 0; i < free.size(); ++i) {
         if (kind[i] != (ladder[s].one_piece ? 1 : 0) || taken[pricing.step(free[i])] < 2) continue;
-        if (within_family && !families.allows(*free[i], ladder[s].copper)) continue;
+        const bool within = families.allows(*free[i], ladder[s].copper);
+        if (pass == 0 && !within) continue;
+        if (pass == 1 && !within && standing_out.count(Families::key(*free[i])) != 0) continue;
         const double d = std::fabs(
             std::log(static_cast<double>(ladder[s].copper) / std::max(pricing.worth(free[i], laddered), 0.5)));
         if (d < best_d) {
@@ -289,9 +294,9 @@ void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladd
           best = free[i];
         }
       }
-      if (best != nullptr) break;
     }
     if (best == nullptr) fail("values: no free item for the price " + ladder[s].text);
+    if (!families.allows(*best, ladder[s].copper)) standing_out.insert(Families::key(*best));
     taken[pricing.step(best)] -= 1;
     pricing.set_step(best, s);
     taken[s] += 1;
