@@ -125,16 +125,18 @@ class DropSearch {
   }
 
   // Writes the chosen materials into the recipes.
-  void write_back() {
+  bool write_back(std::string& why) {
     if (best_ != 0) {
-      fail("drop slots: no choice gives the used-for figures (used " + std::to_string(used_count()) +
-           ", distinct " + std::to_string(sigs_.size()) + ", slots " + std::to_string(slots_.size()) + ")");
+      why = "drop slots: no choice gives the used-for figures (used " + std::to_string(used_count()) + ", distinct " +
+            std::to_string(sigs_.size()) + ", slots " + std::to_string(slots_.size()) + ")";
+      return false;
     }
     for (Slot& s : slots_) {
       s.recipe->pairs[s.pair].name = s.cur->name;
       s.recipe->pairs[s.pair].flex = false;
       s.recipe->pairs[s.pair].drop = true;
     }
+    return true;
   }
 
   // The figures of the search, on stderr, for whoever tunes the families.
@@ -268,12 +270,13 @@ class DropSearch {
 // Which loot material fills each drop slot: a deterministic local search
 // so that 387 items are used as ingredients, with 327 different used-for
 // lists.
-void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes) {
+bool choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes,
+                  std::string& why) {
   DropSearch search(reg, order, recipes);
   if (std::getenv("CATALOGUE_GENERATOR_DEBUG") != nullptr) search.debug_report();
   search.first_pick();
   search.anneal();
-  search.write_back();
+  return search.write_back(why);
 }
 
 }  // namespace catalogue::generator

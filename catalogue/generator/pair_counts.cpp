@@ -8,13 +8,12 @@ namespace catalogue::generator {
 
 namespace {
 
-constexpr int kFewestLoot = 4;      // for a named drop slot
-constexpr int kFewestForExtras = 8;  // for extra slots: they go where the choice is wide
+constexpr int kFewestLoot = 4;  // for a named drop slot
 
 // A drop slot wants a few loot materials that fit it: a named drop that
 // has too few keeps its material, and a recipe takes extra slots only
 // where enough loot fits it.
-void limit_drop_slots(Registry& reg, const std::vector<Item*>& recipes) {
+void limit_drop_slots(Registry& reg, const std::vector<Item*>& recipes, int fewest_for_extras) {
   const std::vector<Item*> loot = loot_materials(reg, recipes);
   auto fitting_loot = [&](const Item& it) {
     int n = 0;
@@ -26,14 +25,14 @@ void limit_drop_slots(Registry& reg, const std::vector<Item*>& recipes) {
     for (Pair& p : it->pairs) {
       if (p.flex && fitting < kFewestLoot) p.flex = false;
     }
-    if (fitting < kFewestForExtras && it->max_extras < 0) it->max_extras = 0;
+    if (fitting < fewest_for_extras && it->max_extras < 0) it->max_extras = 0;
   }
   settle_tiers(reg, recipes);  // a named drop kept may be of a later tier than its result
 }
 
 }  // namespace
 
-void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
+void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes, int fewest_for_extras) {
   // Extra drop slots: how many pairs each recipe has. Gear, gadgets and
   // summons may take up to two monster drops or other loot materials beside
   // their main materials (a few great works up to four); the numbers of
@@ -41,7 +40,7 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
   // The sigil of the last boss is the one recipe of eight pairs.
   reg.get("Crown of Stars").max_extras = 4;
   reg.get("Voyager Boots").max_extras = 3;
-  limit_drop_slots(reg, recipes);
+  limit_drop_slots(reg, recipes, fewest_for_extras);
   auto extras_allowed = [](const Item& it) {
     if (it.max_extras >= 0) return it.max_extras;
     const std::string& st = it.stations;

@@ -29,7 +29,9 @@ void settle_tiers(Registry& reg, const std::vector<Item*>& order);
 
 // Pair counts (pair_counts.cpp): the drop slots each recipe takes, so that the
 // numbers of recipes with 1 to 8 pairs come out exactly.
-void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes);
+// A recipe takes extra drop slots only where at least `fewest_for_extras`
+// loot materials fit it.
+void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes, int fewest_for_extras);
 
 // Fitness (fitness.cpp): what kind of material an item is, read from its
 // name, and whether an ingredient fits a result as a player reads it.
@@ -74,7 +76,10 @@ std::vector<Item*> loot_materials(Registry& reg, const std::vector<Item*>& recip
 // Whether a loot material may fill a drop slot of the result: it fits, and
 // it is of the result's tier or a few below.
 bool loot_fits(const Item& result, const Item& loot);
-void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes);
+// False, with the reason, when no choice meets the used-for figures; the
+// recipes are then left as they were.
+bool choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes,
+                  std::string& why);
 
 // Amounts (amounts.cpp): amounts made alike or apart, so that the ingredient
 // texts and the set of amounts come out exactly.
