@@ -287,8 +287,9 @@ std::string category_of_word(const std::string& name) {
       "Battleaxe", "Warhammer", "Poleaxe", "Saber",   "Rapier",   "Longsword", "Dagger", "Spear",   "Mace",
       "Crossbow",  "Arbalest",  "Chakram", "Cutlass", "Scimitar", "Falchion",  "Halberd", "Trident", "Javelin",
       "Musket",    "Pistol",    "Claymore", "Glaive", "Partisan", "Warpick",   "Tomahawk", "Maul"};
-  static const std::set<std::string> tools = {"Pickaxe", "Auger", "Mattock", "Shovel", "Spade",   "Hoe",
-                                              "Rake",    "Trowel", "Chisel", "Shears", "Pitchfork", "Crowbar"};
+  static const std::set<std::string> tools = {"Pickaxe", "Auger",  "Mattock", "Shovel",    "Spade",   "Hoe",
+                                              "Rake",    "Trowel", "Chisel",  "Shears",    "Pitchfork", "Crowbar",
+                                              "Sickle",  "Machete", "Cleaver"};
   const std::string w = last_word(name);
   if (weapons.count(w) != 0) return "Weapon";
   if (tools.count(w) != 0) return "Tool";

@@ -83,7 +83,7 @@ const std::vector<Noun> kWeaponShort = {
     {"Sabre", Shape::sword},     {"Falchion", Shape::broadsword}, {"Scimitar", Shape::sword}, {"Estoc", Shape::sword},
     {"Gladius", Shape::sword},   {"Claymore", Shape::broadsword}, {"Maul", Shape::hammer}, {"Warpick", Shape::pickaxe},
     {"Stiletto", Shape::dagger}, {"Dirk", Shape::dagger},       {"Glaive", Shape::spear}, {"Partisan", Shape::spear},
-    {"Pike", Shape::spear},      {"Sai", Shape::dagger},   {"Kama", Shape::axe},
+    {"Pike", Shape::spear},      {"Mattock", Shape::pickaxe},   {"Sai", Shape::dagger},   {"Kama", Shape::axe},
     {"Arbalest", Shape::crossbow}, {"Pistolet", Shape::gun},    {"Carbine", Shape::gun},  {"Mortar Tube", Shape::gun},
 };
 
@@ -368,7 +368,6 @@ std::vector<Cand> tool_pool() {
       {"Net", Shape::net},     {"Tongs", Shape::wrench},        {"Awl", Shape::dagger},
       {"Plane", Shape::wrench},        {"Level", Shape::wrench},        {"Mallet", Shape::hammer},
       {"Hatchet", Shape::axe},         {"Auger", Shape::drill},         {"Spade", Shape::shovel},
-      {"Mattock", Shape::pickaxe},
   };
   for (const Noun& n : plain_tools) out.push_back({n.word, 1, n.shape, 0x8A8F98, 0x8B5A2B});
   return out;
@@ -535,6 +534,20 @@ const char* const kArmourSets[] = {"Copper",     "Tin",      "Bronze",   "Iron",
                                    "Aurora",     "Tempest",  "Abyssal",  "Radiant"};
 constexpr int kVanitySets = 122 - 22;  // one costume for each of the first themes
 
+// Weapons of the fillers that a player reads as tools: they are picked from
+// the weapons' pool, as many as the smiths' battleaxes and warhammers that
+// the families count as weapons, and then are tools.
+const char* const kToolWords[] = {"Mattock", "Sickle", "Machete", "Cleaver"};
+constexpr int kToolsAmongWeapons = 17;
+
+bool has_tool_word(const std::string& name) {
+  const std::string last = name.substr(name.rfind(' ') + 1);
+  for (const char* w : kToolWords) {
+    if (last == w) return true;
+  }
+  return false;
+}
+
 // The records of each category.
 const std::map<std::string, int> kCategorySizes = {
     {"Crafting material", 376}, {"Weapon", 338}, {"Vanity", 314}, {"Armor", 267}, {"Furniture", 151},
@@ -603,6 +616,8 @@ void build_fillers(Registry& r) {
   // What each category still needs, and what the name lengths still need.
   std::map<std::string, int> need;
   for (const auto& [type, target] : targets) need[type] = target - r.count_type(type);
+  need["Weapon"] += kToolsAmongWeapons;
+  need["Tool"] -= kToolsAmongWeapons;
   int band_need[3] = {288, 318, 1547};
   for (const Item& it : r.items()) band_need[band_of(it.name)] -= 1;
 
@@ -662,6 +677,14 @@ void build_fillers(Registry& r) {
       std::exit(1);
     }
   }
+  int retyped = 0;
+  for (Item& it : r.items()) {
+    if (it.type == "Weapon" && !it.has_recipe && has_tool_word(it.name)) {
+      it.type = "Tool";
+      ++retyped;
+    }
+  }
+  if (retyped != kToolsAmongWeapons) fail("fillers: " + std::to_string(retyped) + " weapons read as tools");
 }
 
 }  // namespace catalogue::generator

@@ -352,10 +352,11 @@ TEST(GeneratorCoherence, CraftedItemsWithoutAValueAreCountedWhenTheirInputsArePr
 
 TEST(GeneratorCoherence, AnItemsCategoryFitsTheWordItsNameEndsIn) {
   const std::vector<std::pair<std::string, std::string>> wrong = {
-      {"Adamantite Battleaxe", "Tool"}, {"Iron Warhammer", "Tool"}, {"Mattock", "Weapon"}, {"Rusty Pickaxe", "Weapon"}};
+      {"Adamantite Battleaxe", "Tool"}, {"Iron Warhammer", "Tool"}, {"Mattock", "Weapon"}, {"Rusty Pickaxe", "Weapon"},
+      {"Rusty Cleaver", "Weapon"}};
   const std::vector<std::pair<std::string, std::string>> right = {
       {"Adamantite Battleaxe", "Weapon"}, {"Adamantite Poleaxe", "Weapon"}, {"Mattock", "Tool"},
-      {"Iron Axe", "Tool"},               {"Iron Hammer", "Tool"},          {"Sturdy Sickle", "Weapon"}};
+      {"Iron Axe", "Tool"},               {"Iron Hammer", "Tool"},          {"Sturdy Sickle", "Tool"}};
   Mini m;
   for (const auto& [name, type] : wrong) m.item(name, type, 0);
   EXPECT_EQ(m.measure().miscategorised, static_cast<int>(wrong.size()));
