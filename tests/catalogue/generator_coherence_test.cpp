@@ -388,7 +388,7 @@ TEST(GeneratorCoherence, TheGeneratedCatalogueHoldsTogether) {
   EXPECT_GE(c.large_amounts, 20) << report;  // the stacks, the coin piles and the stations of stone and ore
   EXPECT_EQ(c.idle_crafted_materials, 0) << report;
   EXPECT_EQ(c.empty_groups, 0) << report;
-  EXPECT_LE(c.price_outliers, 2) << report;  // the dearest steps of the price ladder want a bearer
+  EXPECT_LE(c.price_outliers, 1) << report;  // the dearest steps of the price ladder want a bearer
   EXPECT_EQ(c.unpriced_crafted, 0) << report;
   EXPECT_EQ(c.miscategorised, 0) << report;
 }
