@@ -259,8 +259,9 @@ const std::vector<Made> kAtATable = {
 };
 
 const std::vector<Made>* const kStationsWork[] = {
-    &kWorkBenchBasics,  &kAtTheSawmill,  &kAtTheLoom,           &kAtTheLivingLoom, &kAtTheDyeVat, &kAlchemyCookingBrewing,
-    &kAtTheCrystalBall, &kAtTheBookcase, &kAtTheImbuingStation, &kAtOddStations,   &kAtATable,
+    &kWorkBenchBasics,     &kAtTheSawmill,          &kAtTheLoom,        &kAtTheLivingLoom,
+    &kAtTheDyeVat,         &kAlchemyCookingBrewing, &kAtTheCrystalBall, &kAtTheBookcase,
+    &kAtTheImbuingStation, &kAtOddStations,         &kAtATable,
 };
 
 void stations_work(Registry& r) {
