@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/generator/families.h"
@@ -604,76 +605,99 @@ std::map<std::string, std::vector<Cand>> candidate_pools() {
   return pools;
 }
 
+
+// The pick: a candidate at a time, from the band of name lengths that is
+// scarcest, the categories taking turns.
+class BandPick {
+ public:
+  BandPick(Registry& r, const std::map<std::string, std::vector<Cand>>& pools, std::map<std::string, int> need)
+      : r_(r), need_(std::move(need)) {
+    for (const Item& it : r.items()) band_need_[band_of(it.name)] -= 1;
+    for (const auto& [type, pool] : pools) {
+      for (const Cand& cnd : pool) {
+        if (r.can_add(cnd.name)) by_band_[band_of(cnd.name)][type].push_back(cnd);
+      }
+    }
+    for (const auto& [type, n] : need_) order_.push_back(type);
+  }
+
+  bool done() const {
+    for (const auto& [t, n] : need_) {
+      if (n > 0) return false;
+    }
+    return true;
+  }
+
+  // Adds one candidate; false when no category that needs more has one.
+  bool take_one() {
+    int bands[3] = {0, 1, 2};
+    double scarcity[3];
+    for (int b = 0; b < 3; ++b) {
+      const int s = supply(b);
+      scarcity[b] = band_need_[b] <= 0 ? -1.0 : (s == 0 ? 1e9 : static_cast<double>(band_need_[b]) / s);
+    }
+    std::sort(bands, bands + 3,
+              [&](int a, int b) { return scarcity[a] != scarcity[b] ? scarcity[a] > scarcity[b] : a < b; });
+    for (int b : bands) {
+      for (size_t k = 0; k < order_.size(); ++k) {
+        const std::string& t = order_[(turn_ + k) % order_.size()];
+        if (need_[t] <= 0) continue;
+        std::vector<Cand>& list = by_band_[b][t];
+        size_t& next = next_[b][t];
+        while (next < list.size() && !r_.can_add(list[next].name)) ++next;
+        if (next >= list.size()) continue;
+        const Cand& cnd = list[next++];
+        r_.add(cnd.name, t, cnd.tier, cnd.shape, cnd.primary, cnd.secondary).beast_part = cnd.beast_part;
+        need_[t] -= 1;
+        band_need_[b] -= 1;
+        turn_ = (turn_ + k + 1) % order_.size();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void report_short() const {
+    for (const auto& [t, n] : need_) {
+      if (n > 0) std::fprintf(stderr, "catalogue-generator: category %s short by %d\n", t.c_str(), n);
+    }
+  }
+
+ private:
+  // How many candidates of the band the needy categories can still take.
+  int supply(int b) {
+    int s = 0;
+    for (const std::string& t : order_) {
+      if (need_[t] <= 0) continue;
+      const int left = static_cast<int>(by_band_[b][t].size() - next_[b][t]);
+      s += std::min(left, need_[t]);
+    }
+    return s;
+  }
+
+  Registry& r_;
+  std::map<std::string, int> need_;
+  int band_need_[3] = {288, 318, 1547};  // names of up to 8, of 9 or 10, of more characters
+  std::map<std::string, std::vector<Cand>> by_band_[3];
+  std::map<std::string, size_t> next_[3];
+  std::vector<std::string> order_;
+  size_t turn_ = 0;
+};
+
 }  // namespace
 
 // Every category completed to its size from its pool, the pick balancing
 // the name lengths across the whole catalogue.
 void build_fillers(Registry& r) {
   add_set_entries(r);
-  std::map<std::string, std::vector<Cand>> pools = candidate_pools();
-  const std::map<std::string, int>& targets = kCategorySizes;
-
-  // What each category still needs, and what the name lengths still need.
   std::map<std::string, int> need;
-  for (const auto& [type, target] : targets) need[type] = target - r.count_type(type);
+  for (const auto& [type, target] : kCategorySizes) need[type] = target - r.count_type(type);
   need["Weapon"] += kToolsAmongWeapons;
   need["Tool"] -= kToolsAmongWeapons;
-  int band_need[3] = {288, 318, 1547};
-  for (const Item& it : r.items()) band_need[band_of(it.name)] -= 1;
-
-  std::map<std::string, std::vector<Cand>> by_band[3];
-  for (auto& [type, pool] : pools) {
-    for (const Cand& cnd : pool) {
-      if (!r.can_add(cnd.name)) continue;
-      by_band[band_of(cnd.name)][type].push_back(cnd);
-    }
-  }
-  std::map<std::string, size_t> next[3];
-  std::vector<std::string> order;
-  for (const auto& [type, target] : targets) order.push_back(type);
-  size_t turn = 0;
-  auto supply = [&](int b) {
-    int s = 0;
-    for (const std::string& t : order) {
-      if (need[t] <= 0) continue;
-      int left = static_cast<int>(by_band[b][t].size() - next[b][t]);
-      s += std::min(left, need[t]);
-    }
-    return s;
-  };
-  for (;;) {
-    int total = 0;
-    for (const std::string& t : order) total += std::max(0, need[t]);
-    if (total == 0) break;
-    // The scarcest band goes first.
-    int bands[3] = {0, 1, 2};
-    double scarcity[3];
-    for (int b = 0; b < 3; ++b) {
-      int s = supply(b);
-      scarcity[b] = band_need[b] <= 0 ? -1.0 : (s == 0 ? 1e9 : static_cast<double>(band_need[b]) / s);
-    }
-    std::sort(bands, bands + 3, [&](int a, int b) { return scarcity[a] != scarcity[b] ? scarcity[a] > scarcity[b] : a < b; });
-    bool taken = false;
-    for (int bi = 0; bi < 3 && !taken; ++bi) {
-      int b = bands[bi];
-      for (size_t k = 0; k < order.size() && !taken; ++k) {
-        const std::string& t = order[(turn + k) % order.size()];
-        if (need[t] <= 0) continue;
-        std::vector<Cand>& list = by_band[b][t];
-        while (next[b][t] < list.size() && !r.can_add(list[next[b][t]].name)) ++next[b][t];
-        if (next[b][t] >= list.size()) continue;
-        const Cand& cnd = list[next[b][t]++];
-        r.add(cnd.name, t, cnd.tier, cnd.shape, cnd.primary, cnd.secondary).beast_part = cnd.beast_part;
-        need[t] -= 1;
-        band_need[b] -= 1;
-        taken = true;
-        turn = (turn + k + 1) % order.size();
-      }
-    }
-    if (!taken) {
-      for (const std::string& t : order) {
-        if (need[t] > 0) std::fprintf(stderr, "catalogue-generator: category %s short by %d\n", t.c_str(), need[t]);
-      }
+  BandPick pick(r, candidate_pools(), need);
+  while (!pick.done()) {
+    if (!pick.take_one()) {
+      pick.report_short();
       std::exit(1);
     }
   }
