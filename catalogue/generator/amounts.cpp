@@ -123,29 +123,39 @@ class AmountGroups {
   }
 
   // Completes the set of amounts to 34; each new amount goes to a recipe
-  // that is alone in its group, so the number of different texts stays.
-  void complete_amounts() {
-    const int additions[] = {40, 45, 50, 60, 75, 80, 99, 11, 13, 22, 28, 32, 36, 48};
+  // that is alone in its group, so the number of different texts stays,
+  // and to a pair where a large amount reads as bulk (stone, ore, timber).
+  void complete_amounts(Registry& reg) {
+    const int additions[] = {11, 13, 22, 28, 32, 36, 48, 40, 45, 50, 60, 75, 80, 99};
+    std::set<Item*> grown;  // one large amount a recipe
     for (int v : additions) {
       std::map<int, int> u = uses();
       if (static_cast<int>(u.size()) >= 34) break;
       if (u.count(v) != 0) continue;
       Pair* best_p = nullptr;
+      Item* best_item = nullptr;
       double best = 1e9;
       for (const auto& [sig, g] : groups_) {
         if (g.size() != 1) continue;
         if (g[0]->result != 1 || g[0]->type == "Ammunition") continue;  // stacks keep their amounts
         for (Pair& p : g[0]->pairs) {
-          if (p.unlinked || u[p.amount] < 3 || p.amount < 5) continue;
+          if (p.unlinked || u[p.amount] < (v >= 40 ? 2 : 3) || p.amount < 5) continue;
+          const Item& in = reg.get(p.name);
+          const bool placed = g[0]->type == "Furniture" || g[0]->type == "Block" || g[0]->type == "Wall";
+          if (v >= 40 && (!placed || !bulk_pair(*g[0], in) || material_kind(in) == kWood || grown.count(g[0]) != 0)) {
+            continue;
+          }
           double ratio = p.amount > v ? static_cast<double>(p.amount) / v : static_cast<double>(v) / p.amount;
           if (ratio < best) {
             best = ratio;
             best_p = &p;
+            best_item = g[0];
           }
         }
       }
-      if (best_p == nullptr) fail("amounts: no recipe takes a new amount");
+      if (best_p == nullptr) fail("amounts: no recipe takes the new amount " + std::to_string(v));
       best_p->amount = v;
+      if (v >= 40) grown.insert(best_item);
     }
     if (uses().size() != 34) fail("amounts: " + std::to_string(uses().size()) + " different amounts");
   }
@@ -195,7 +205,7 @@ void settle_amounts(Registry& reg, const std::vector<Item*>& recipes) {
   for (const Item* it : recipes) wanted -= it->shape == Shape::coin ? 1 : 0;
   while (groups.distinct() > wanted) groups.make_alike();
   while (groups.distinct() < wanted) groups.make_apart();
-  groups.complete_amounts();
+  groups.complete_amounts(reg);
   fit_sigil_text(reg, recipes, groups);
 }
 

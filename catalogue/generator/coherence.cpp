@@ -1,5 +1,6 @@
 #include "catalogue/generator/coherence.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -63,7 +64,7 @@ bool made_from(Registry& reg, const Item& it, const std::string& stem, int depth
 void example(Coherence& c, const std::string& kind, const std::string& text) {
   int seen = 0;
   for (const std::string& e : c.examples) seen += e.rfind(kind, 0) == 0 ? 1 : 0;
-  if (seen < 6) c.examples.push_back(kind + ": " + text);
+  if (seen < 8) c.examples.push_back(kind + ": " + text);
 }
 
 void measure_names(Registry& reg, const std::vector<Item*>& order, Coherence& c) {
@@ -163,7 +164,149 @@ void measure_icons(const std::vector<Item*>& order, Coherence& c) {
   }
 }
 
+// Recipes as a player reads them: every ingredient fits the result, and a
+// material that only one recipe takes is taken by one that it fits.
+void measure_fit(Registry& reg, const std::vector<Item*>& order, Coherence& c) {
+  std::map<std::string, std::vector<const Item*>> users;
+  for (const Item* it : order) {
+    bool unfit = false;
+    for (const Pair& p : it->pairs) {
+      if (p.unlinked) continue;
+      const Item& in = reg.get(p.name);
+      users[in.name].push_back(it);
+      if (ingredient_fits(*it, in)) continue;
+      unfit = true;
+      ++c.unfit_pairs;
+      example(c, "unfit", it->name + " takes " + in.name);
+    }
+    c.unfit_recipes += unfit ? 1 : 0;
+  }
+  for (const auto& [name, list] : users) {
+    const Item& in = reg.get(name);
+    if (list.size() == 1 && !in.has_recipe && !ingredient_fits(*list[0], in)) ++c.once_used_unfit;
+  }
+}
+
+void measure_amounts(Registry& reg, const std::vector<Item*>& order, Coherence& c) {
+  for (const Item* it : order) {
+    for (const Pair& p : it->pairs) {
+      if (p.unlinked || p.amount < 40) continue;
+      ++c.large_amounts;
+      if (bulk_pair(*it, reg.get(p.name))) continue;
+      ++c.large_amounts_not_bulk;
+      example(c, "amount", it->name + " takes " + std::to_string(p.amount) + " " + p.name);
+    }
+  }
+}
+
+void measure_idle_crafted(const std::vector<Item*>& order, Coherence& c) {
+  for (const Item* it : order) {
+    if (!it->has_recipe || it->type != "Crafting material" || !it->usedfor.empty()) continue;
+    ++c.idle_crafted_materials;
+    example(c, "idle", it->name);
+  }
+}
+
+std::string last_word(const std::string& s) {
+  const size_t sp = s.rfind(' ');
+  return sp == std::string::npos ? s : s.substr(sp + 1);
+}
+
+// The members of the group "Any X": items whose last word is X, or of the
+// category X, or uncrafted ones whose look is X, or materials named X first
+// ("Sand Block" for "Any Sand").
+bool group_has_members(const std::vector<Item*>& order, const std::string& group) {
+  static const std::map<std::string, Shape> looks = {
+      {"Fish", Shape::fish}, {"Herb", Shape::herb}, {"Flower", Shape::flower}, {"Fruit", Shape::food}};
+  for (const Item* it : order) {
+    if (it->name == group || last_word(it->name) == group || it->type == group) return true;
+    if (it->name.size() > group.size() && it->name.compare(it->name.size() - group.size(), group.size(), group) == 0 &&
+        it->name[it->name.size() - group.size() - 1] == ' ') {
+      return true;
+    }
+    if (starts_with_word(it->name, group) && (is_material(*it) || it->type == "Block")) return true;
+    const auto look = looks.find(group);
+    if (look != looks.end() && !it->has_recipe && it->shape == look->second && is_material(*it)) return true;
+  }
+  return false;
+}
+
+void measure_groups(const std::vector<Item*>& order, Coherence& c) {
+  std::set<std::string> empty;
+  for (const Item* it : order) {
+    for (const Pair& p : it->pairs) {
+      if (!p.unlinked || p.name.rfind("Any ", 0) != 0) continue;
+      if (!group_has_members(order, p.name.substr(4)) && empty.insert(p.name).second) example(c, "group", p.name);
+    }
+  }
+  c.empty_groups = static_cast<int>(empty.size());
+}
+
+std::string first_word(const std::string& s) { return s.substr(0, s.find(' ')); }
+
+// An uncrafted item priced far above the others of its family (same first
+// word, same category), unless it is rarer than all of them.
+void measure_prices(const std::vector<Item*>& order, Coherence& c) {
+  std::map<std::pair<std::string, std::string>, std::vector<const Item*>> families;
+  for (const Item* it : order) {
+    if (price_in_copper(it->value) > 0) families[{first_word(it->name), it->type}].push_back(it);
+  }
+  for (const auto& [key, members] : families) {
+    if (members.size() < 3) continue;
+    for (const Item* it : members) {
+      if (it->has_recipe) continue;
+      std::vector<long long> others;
+      int rarest = -1;
+      for (const Item* o : members) {
+        if (o == it) continue;
+        others.push_back(price_in_copper(o->value));
+        rarest = std::max(rarest, o->rarity == 9999 ? -1 : o->rarity);
+      }
+      std::sort(others.begin(), others.end());
+      const long long median = others[others.size() / 2];
+      const int rarity = it->rarity == 9999 ? -1 : it->rarity;
+      if (price_in_copper(it->value) < 20 * median || rarity > rarest) continue;
+      ++c.price_outliers;
+      example(c, "price", it->name + " at " + it->value + "in a family of about " + std::to_string(median) + " copper");
+    }
+  }
+}
+
+void measure_unpriced(Registry& reg, const std::vector<Item*>& order, Coherence& c) {
+  for (const Item* it : order) {
+    if (!it->has_recipe || it->value != "No value") continue;
+    bool priced = true;
+    for (const Pair& p : it->pairs) priced = priced && !p.unlinked && price_in_copper(reg.get(p.name).value) > 0;
+    if (!priced) continue;
+    ++c.unpriced_crafted;
+    example(c, "unpriced", it->name);
+  }
+}
+
+void measure_categories(const std::vector<Item*>& order, Coherence& c) {
+  for (const Item* it : order) {
+    const std::string want = category_of_word(it->name);
+    if (want.empty() || want == it->type) continue;
+    ++c.miscategorised;
+    example(c, "category", it->name + " is " + it->type);
+  }
+}
+
 }  // namespace
+
+std::string category_of_word(const std::string& name) {
+  static const std::set<std::string> weapons = {
+      "Battleaxe", "Warhammer", "Poleaxe", "Saber",   "Rapier",   "Longsword", "Dagger", "Spear",   "Mace",
+      "Crossbow",  "Arbalest",  "Chakram", "Cutlass", "Scimitar", "Falchion",  "Halberd", "Trident", "Javelin",
+      "Musket",    "Pistol",    "Claymore", "Glaive", "Partisan", "Warpick",   "Tomahawk", "Maul"};
+  static const std::set<std::string> tools = {"Pickaxe", "Auger",  "Mattock", "Shovel",    "Spade",   "Hoe",
+                                              "Rake",    "Trowel", "Chisel",  "Shears",    "Pitchfork", "Crowbar",
+                                              "Sickle",  "Machete", "Cleaver"};
+  const std::string w = last_word(name);
+  if (weapons.count(w) != 0) return "Weapon";
+  if (tools.count(w) != 0) return "Tool";
+  return "";
+}
 
 long long price_in_copper(const std::string& value) {
   static const std::map<std::string, long long> coins = {
@@ -193,6 +336,13 @@ Coherence measure_coherence(Registry& reg, const std::vector<Item*>& order) {
   measure_uses(order, c);
   measure_values(reg, order, c);
   measure_icons(order, c);
+  measure_fit(reg, order, c);
+  measure_amounts(reg, order, c);
+  measure_idle_crafted(order, c);
+  measure_groups(order, c);
+  measure_prices(order, c);
+  measure_unpriced(reg, order, c);
+  measure_categories(order, c);
   return c;
 }
 
@@ -209,6 +359,15 @@ std::string coherence_report(const Coherence& c) {
                 c.unused_ores_gems, c.used_others, c.values_checked, c.values_out_of_band, c.coin_exchange_breaks);
   std::string out = line;
   out += "icons that show another object than the name says: " + std::to_string(c.icon_mismatches) + "\n";
+  std::snprintf(line, sizeof line,
+                "recipes with an unfit ingredient: %d (%d pairs); materials used once by a result they do not fit: %d\n"
+                "amounts of 40 or more: %d, where no bulk is expected: %d\n"
+                "crafted materials used by nothing: %d; \"Any\" groups without a member: %d\n"
+                "uncrafted items priced 20x their family: %d; crafted \"No value\" items of priced inputs: %d\n"
+                "items whose name asks for another category: %d\n",
+                c.unfit_recipes, c.unfit_pairs, c.once_used_unfit, c.large_amounts, c.large_amounts_not_bulk,
+                c.idle_crafted_materials, c.empty_groups, c.price_outliers, c.unpriced_crafted, c.miscategorised);
+  out += line;
   for (const std::string& e : c.examples) out += "  " + e + "\n";
   return out;
 }

@@ -28,12 +28,26 @@ struct Coherence {
   int values_out_of_band = 0;      // of them priced outside the band of their inputs' worth
   int coin_exchange_breaks = 0;    // coins whose value is not what their exchange recipe gives
   int icon_mismatches = 0;         // items whose icon shows another object than their name says
+  int unfit_recipes = 0;           // recipes with an ingredient that does not fit the result
+  int unfit_pairs = 0;             // those ingredients
+  int once_used_unfit = 0;         // materials used once, by a result they do not fit
+  int large_amounts = 0;           // amounts of 40 or more
+  int large_amounts_not_bulk = 0;  // of them where no bulk is expected (a stack, a block, a coin pile)
+  int idle_crafted_materials = 0;  // crafted materials that no recipe uses
+  int empty_groups = 0;            // unlinked "Any X" whose group has no member
+  int price_outliers = 0;          // uncrafted items priced 20x their family's median, rarity alike
+  int unpriced_crafted = 0;        // crafted items of "No value" whose inputs are all priced
+  int miscategorised = 0;          // items whose name's last word says another category
   std::vector<std::string> examples;  // a few of each kind, for the report
 };
 
 // The value as a price in copper, or -1 for "No value" and for lists of
 // several amounts in a row.
 long long price_in_copper(const std::string& value);
+
+// The category that an item's last word asks for ("Weapon" for a
+// Battleaxe, "Tool" for a Mattock), or the empty text.
+std::string category_of_word(const std::string& name);
 
 // The material stem an item's name begins with ("Iron" for the Iron
 // Pickaxe, "Bone" for the Bone Chair), or the empty text.

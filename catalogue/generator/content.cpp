@@ -10,6 +10,49 @@
 
 namespace catalogue::generator {
 
+namespace {
+
+// What the pair-count and drop stages change, to start them again.
+struct RecipeState {
+  std::vector<std::vector<Pair>> pairs;
+  std::vector<int> tiers;
+  std::vector<int> max_extras;
+};
+
+RecipeState save(const std::vector<Item*>& order) {
+  RecipeState s;
+  for (const Item* it : order) {
+    s.pairs.push_back(it->pairs);
+    s.tiers.push_back(it->tier);
+    s.max_extras.push_back(it->max_extras);
+  }
+  return s;
+}
+
+void restore(const RecipeState& s, const std::vector<Item*>& order) {
+  for (size_t i = 0; i < order.size(); ++i) {
+    order[i]->pairs = s.pairs[i];
+    order[i]->tier = s.tiers[i];
+    order[i]->max_extras = s.max_extras[i];
+  }
+}
+
+// The pair counts and the drops: extra drop slots go to recipes where
+// enough loot fits; where the used-for figures cannot be met so, the next
+// limit is tried, the first one first.
+void settle_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes) {
+  const RecipeState start = save(order);
+  std::string why;
+  for (int fewest : {8, 9, 10, 12, 7, 6}) {
+    restore(start, order);
+    settle_pair_counts(reg, recipes, fewest);
+    if (choose_drops(reg, order, recipes, why)) return;
+  }
+  fail(why);
+}
+
+}  // namespace
+
 Catalogue build_catalogue() {
   Catalogue out{std::make_unique<Registry>(), {}};
   Registry& reg = *out.reg;
@@ -24,8 +67,7 @@ Catalogue build_catalogue() {
   settle_heavy_slots(order);
   settle_tiers(reg, order);
   const std::vector<Item*> recipes = recipes_of(order);
-  settle_pair_counts(reg, recipes);
-  choose_drops(reg, order, recipes);
+  settle_drops(reg, order, recipes);
   settle_amounts(reg, recipes);
   write_recipe_texts(reg, order);
   assign_rarities(order);

@@ -2,64 +2,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "catalogue/generator/stages.h"
 
 namespace catalogue::generator {
 
-namespace {
+bool drop_fits(const Item& result, const Item& drop) { return ingredient_fits(result, drop); }
 
-// What a loot material is: a part of a beast, metal (ore, scrap, filings),
-// a gem or crystal, other stone and earth, or a plant.
-constexpr int kBeast = 1, kMetal = 2, kGem = 4, kStone = 8, kPlant = 16;
-constexpr int kAny = kBeast | kMetal | kGem | kStone | kPlant;
-
-bool ends_with(const std::string& s, const char* word) {
-  const std::string w = word;
-  return s.size() > w.size() && s.compare(s.size() - w.size(), w.size(), w) == 0;
+bool loot_fits(const Item& result, const Item& loot) {
+  if (&result == &loot || loot.tier > result.tier || loot.tier < result.tier - 6) return false;
+  return drop_fits(result, loot);
 }
 
-int drop_class(const Item& it) {
-  if (it.beast_part) return kBeast;
-  if (ends_with(it.name, " Powder") || ends_with(it.name, " Extract")) return kPlant;
-  if (ends_with(it.name, " Nugget") || ends_with(it.name, " Scrap") || ends_with(it.name, " Filings")) return kMetal;
-  switch (it.shape) {
-    case Shape::bone: case Shape::scale: case Shape::feather: case Shape::cloth: case Shape::thread:
-    case Shape::gel: case Shape::egg: case Shape::light_orb: case Shape::critter:
-    case Shape::fish: case Shape::insect: case Shape::frog: case Shape::snail: case Shape::bird:
-      return kBeast;
-    case Shape::ore: case Shape::gear: case Shape::bar: case Shape::dart: case Shape::nail:
-      return kMetal;
-    case Shape::gem: case Shape::crystal: case Shape::glass: case Shape::heart:
-      return kGem;
-    case Shape::powder: case Shape::block:
-      return kStone;
-    default:
-      return kPlant;
+std::vector<Item*> loot_materials(Registry& reg, const std::vector<Item*>& recipes) {
+  std::set<const Item*> fixed;
+  for (const Item* it : recipes) {
+    for (const Pair& p : it->pairs) {
+      if (!p.unlinked && !p.flex) fixed.insert(&reg.get(p.name));
+    }
   }
+  std::vector<Item*> out;
+  for (Item& it : reg.items()) {
+    if (!it.has_recipe && it.type == "Crafting material" && fixed.count(&it) == 0) out.push_back(&it);
+  }
+  return out;
 }
-
-// The drops that fit a result, by what it is and where it is made: smiths'
-// weapons and tools take metal and gems (bows their strings and feathers
-// too), armour and the workshop's and the manipulator's gear also beasts'
-// parts, potions and food plants.
-int fitting_classes(const Item& it) {
-  const std::string& t = it.type;
-  const bool smithed = it.stations == "1>2" || it.stations == "6>7";
-  const bool gear = t == "Weapon" || t == "Armor" || t == "Tool" || t == "Accessory";
-  if (it.shape == Shape::bow || it.shape == Shape::crossbow) return kMetal | kBeast;
-  const bool worked_metal = smithed && gear && t != "Armor";
-  if (worked_metal || t == "Tool" || t == "Mechanism" || t == "Informational") return kMetal | kGem;
-  if (gear) return kMetal | kGem | kBeast;
-  if (t == "Potion" || t == "Consumable") return kPlant;
-  if (t == "Pet Summon" || t == "Light_Pet") return kPlant | kBeast;
-  if (t == "Summoning") return kBeast | kGem | kPlant;
-  return kAny;
-}
-
-}  // namespace
-
-bool drop_fits(const Item& result, const Item& drop) { return (drop_class(drop) & fitting_classes(result)) != 0; }
 
 namespace {
 
@@ -157,16 +125,18 @@ class DropSearch {
   }
 
   // Writes the chosen materials into the recipes.
-  void write_back() {
+  bool write_back(std::string& why) {
     if (best_ != 0) {
-      fail("drop slots: no choice gives the used-for figures (used " + std::to_string(used_count()) +
-           ", distinct " + std::to_string(sigs_.size()) + ", slots " + std::to_string(slots_.size()) + ")");
+      why = "drop slots: no choice gives the used-for figures (used " + std::to_string(used_count()) + ", distinct " +
+            std::to_string(sigs_.size()) + ", slots " + std::to_string(slots_.size()) + ")";
+      return false;
     }
     for (Slot& s : slots_) {
       s.recipe->pairs[s.pair].name = s.cur->name;
       s.recipe->pairs[s.pair].flex = false;
       s.recipe->pairs[s.pair].drop = true;
     }
+    return true;
   }
 
   // The figures of the search, on stderr, for whoever tunes the families.
@@ -227,8 +197,7 @@ class DropSearch {
       const bool sigil = it->name == "Crown of Stars";
       for (Item* c : loot_) {
         if (sigil && c->id >= 1000) continue;
-        if (!drop_fits(*it, *c)) continue;
-        if (c->tier <= it->tier && c->tier >= it->tier - 6) s.cands.push_back(c);
+        if (loot_fits(*it, *c)) s.cands.push_back(c);
       }
       if (s.cands.size() < 4) fail("too few loot materials for " + it->name);
       slots_.push_back(s);
@@ -301,12 +270,13 @@ class DropSearch {
 // Which loot material fills each drop slot: a deterministic local search
 // so that 387 items are used as ingredients, with 327 different used-for
 // lists.
-void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes) {
+bool choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes,
+                  std::string& why) {
   DropSearch search(reg, order, recipes);
   if (std::getenv("CATALOGUE_GENERATOR_DEBUG") != nullptr) search.debug_report();
   search.first_pick();
   search.anneal();
-  search.write_back();
+  return search.write_back(why);
 }
 
 }  // namespace catalogue::generator

@@ -82,149 +82,199 @@ bool left_out(const std::string& name) {
   return names.count(name) != 0;
 }
 
+// Ores and minerals.
+struct Ore {
+  const char* name;
+  int tier;
+  uint32_t color;
+};
+const Ore kOres[] = {
+    {"Copper Ore", 0, 0xC87533},    {"Tin Ore", 0, 0xB8B8A8},      {"Iron Ore", 1, 0x8A8F98},
+    {"Lead Ore", 1, 0x4F5866},      {"Zinc Ore", 1, 0xA8B0B8},     {"Coal", 1, 0x303030},
+    {"Silver Ore", 2, 0xD0D4DC},    {"Sulfur", 2, 0xE8E040},       {"Saltpeter", 2, 0xF0F0E8},
+    {"Gold Ore", 3, 0xE8C040},      {"Platinum Ore", 3, 0xC8DCE8}, {"Cinnabar", 3, 0xC02828},
+    {"Emberite Ore", 4, 0xE0502A},  {"Mythril Ore", 5, 0x4FC8B0},  {"Orichalcum Ore", 5, 0xE070C0},
+    {"Adamantite Ore", 6, 0xC0303A}, {"Titanium Ore", 6, 0x7A8890}, {"Verdite Ore", 7, 0x40B040},
+    {"Frostite Ore", 7, 0x90D8F8},  {"Void Ore", 8, 0x503070},     {"Starmetal Ore", 9, 0xF0E8A0},
+};
+
+// Natural blocks.
+struct Block {
+  const char* name;
+  int tier;
+  uint32_t color;
+};
+const Block kNaturalBlocks[] = {
+    {"Stone Block", 0, 0x808080},   {"Dirt Block", 0, 0x8B5A2B},   {"Sand Block", 0, 0xE0D090},
+    {"Clay Block", 0, 0xB06040},    {"Snow Block", 1, 0xF0F4F8},   {"Ice Block", 1, 0xA0D8F0},
+    {"Ash Block", 4, 0x6E6A66},     {"Marble Block", 2, 0xE8E4DC}, {"Granite Block", 2, 0x9A8A80},
+    {"Slate Block", 1, 0x506070},
+};
+
+// Bars, smelted: the metal, its tier and colour, where and from what.
+struct Smelted {
+  const char* metal;
+  int tier;
+  uint32_t color;
+  const char* stations;
+  std::vector<Pair> pairs;
+};
+const std::vector<Smelted> kBars = {
+    {"Copper", 0, 0xC87533, "15", {P("Copper Ore", 3)}},
+    {"Tin", 0, 0xB8B8A8, "15", {P("Tin Ore", 3)}},
+    {"Bronze", 1, 0xB08D57, "15", {P("Copper Ore", 3), P("Tin Ore", 1)}},
+    {"Iron", 1, 0x8A8F98, "15", {P("Iron Ore", 3)}},
+    {"Lead", 1, 0x4F5866, "15", {P("Lead Ore", 3)}},
+    {"Steel", 2, 0x9AA4B0, "15", {P("Iron Ore", 3), P("Coal", 2)}},
+    {"Silver", 2, 0xD0D4DC, "15", {P("Silver Ore", 4)}},
+    {"Gold", 3, 0xE8C040, "15", {P("Gold Ore", 4)}},
+    {"Platinum", 3, 0xC8DCE8, "15", {P("Platinum Ore", 4)}},
+    {"Brass", 2, 0xD8B040, "15", {P("Copper Ore", 2), P("Zinc Ore", 2)}},
+    {"Mythril", 5, 0x4FC8B0, "15", {P("Mythril Ore", 4)}},
+    {"Orichalcum", 5, 0xE070C0, "15", {P("Orichalcum Ore", 5)}},
+    {"Emberite", 4, 0xE0502A, "27", {P("Emberite Ore", 3), P("Obsidian", 1)}},
+    {"Adamantite", 6, 0xC0303A, "3>4", {P("Adamantite Ore", 5)}},
+    {"Titanium", 6, 0x7A8890, "3>4", {P("Titanium Ore", 5)}},
+    {"Verdite", 7, 0x40B040, "3>4", {P("Verdite Ore", 6)}},
+    {"Frostite", 7, 0x90D8F8, "3>4", {P("Frostite Ore", 6), P("Ice Block", 2)}},
+    {"Voidsteel", 8, 0x503070, "3>4", {P("Void Ore", 6), P("Dusk Essence", 1)}},
+    {"Starmetal", 9, 0xF0E8A0, "33", {P("Starmetal Ore", 6)}},
+    {"Celestium", 10, 0x60E0F0, "19",
+     {P("Starmetal Bar", 1), P("Aurora Shard", 1), P("Tempest Shard", 1), P("Abyssal Shard", 1),
+      P("Radiant Shard", 1)}},
+};
+
+// Bricks and other furnace work.
+struct Fired {
+  const char* name;
+  const char* type;
+  int tier;
+  Shape shape;
+  uint32_t color;
+  int result;
+  std::vector<Pair> pairs;
+};
+const std::vector<Fired> kFurnaceWork = {
+    {"Stone Brick", "Block", 0, Shape::brick, 0x909090, 1, {P("Stone Block", 2)}},
+    {"Snow Brick", "Block", 1, Shape::brick, 0xE8F0F8, 1, {P("Snow Block", 2)}},
+    {"Slate Brick", "Block", 1, Shape::brick, 0x506070, 1, {P("Slate Block", 2)}},
+    {"Obsidian Brick", "Block", 4, Shape::brick, 0x302840, 1, {P("Obsidian", 2)}},
+    {"Marble Brick", "Block", 2, Shape::brick, 0xE8E4DC, 1, {P("Marble Block", 2)}},
+    {"Copper Brick", "Block", 0, Shape::brick, 0xC87533, 1, {P("Stone Block", 1), P("Copper Ore", 1)}},
+    {"Tin Brick", "Block", 0, Shape::brick, 0xB8B8A8, 1, {P("Stone Block", 1), P("Tin Ore", 1)}},
+    {"Iron Brick", "Block", 1, Shape::brick, 0x8A8F98, 1, {P("Stone Block", 1), P("Iron Ore", 1)}},
+    {"Lead Brick", "Block", 1, Shape::brick, 0x4F5866, 1, {P("Stone Block", 1), P("Lead Ore", 1)}},
+    {"Silver Brick", "Block", 2, Shape::brick, 0xD0D4DC, 1, {P("Stone Block", 1), P("Silver Ore", 1)}},
+    {"Gold Brick", "Block", 3, Shape::brick, 0xE8C040, 1, {P("Stone Block", 1), P("Gold Ore", 1)}},
+    {"Red Brick", "Brick", 0, Shape::brick, 0xB04030, 1, {P("Clay Block", 2)}},
+    {"Glass", "Crafting material", 0, Shape::glass, kGlass, 1, {P("Sand Block", 2)}},
+    {"Glass Vial", "Crafting material", 0, Shape::flask, kGlass, 3, {P("Glass", 1)}},
+    {"Charcoal", "Crafting material", 1, Shape::powder, 0x282828, 1, {W(3, "Pine Wood")}},
+    {"Quicksilver", "Crafting material", 3, Shape::gel, 0xD8D8E0, 1, {P("Cinnabar", 2)}},
+    {"Clay Pot", "Furniture", 0, Shape::barrel, 0xB06040, 1, {P("Clay Block", 6)}},
+    {"Ceramic Vase", "Furniture", 1, Shape::barrel, 0x4060B0, 1, {P("Clay Block", 4)}},
+    {"Stained Glass", "Crafting material", 2, Shape::glass, 0xE03050, 1, {P("Glass", 2), P("Ruby", 1)}},
+    {"Crystal Glass", "Crafting material", 3, Shape::glass, 0xE8F4FF, 1, {P("Glass", 2), P("Diamond", 1)}},
+    {"Tinted Glass", "Crafting material", 1, Shape::glass, 0x506060, 1, {P("Glass", 1), P("Charcoal", 1)}},
+};
+
+// Other crafted blocks: the name, tier, colour, where and from what.
+struct Formed {
+  const char* name;
+  int tier;
+  uint32_t color;
+  const char* stations;
+  std::vector<Pair> pairs;
+};
+const std::vector<Formed> kCraftedBlocks = {
+    {"Mud Block", 0, 0x5C4033, "17", {P("Dirt Block", 1)}},
+    {"Gel Block", 0, 0x4080F0, "26", {P("Gel", 2)}},
+    {"Frost Gel Block", 2, 0xA0E0FF, "26", {P("Frost Gel", 2)}},
+    {"Rose Gel Block", 3, 0xF080C0, "26", {P("Rose Gel", 2)}},
+    {"Waxed Honey Block", 2, 0xF0B030, "16", {P("Honeycomb", 2)}},
+    {"Vapor Block", 3, 0xF8F8FF, "31", {P("Cloud Wisp", 3)}},
+    {"Drizzle Block", 3, 0x98A0B0, "31>17", {P("Vapor Block", 1)}},
+};
+
+// Cloth, woven at the loom.
+struct Woven {
+  const char* name;
+  int tier;
+  uint32_t color;
+  std::vector<Pair> pairs;
+};
+const std::vector<Woven> kCloths = {
+    {"Silk", 1, kSilk, {P("Silk Cocoon", 3)}},
+    {"Linen", 0, 0xE0D4B8, {P("Flax", 3)}},
+    {"Felt", 0, 0x8A5040, {P("Wool", 3)}},
+    {"Velvet", 2, 0x801830, {P("Silk", 2), P("Red Dye", 1)}},
+    {"Sailcloth", 1, 0xF0E8D0, {P("Linen", 4)}},
+};
+
 void materials(Registry& r) {
-  // Ores and minerals.
-  struct Ore {
-    const char* name;
-    int tier;
-    uint32_t color;
-  };
-  const Ore ores[] = {
-      {"Copper Ore", 0, 0xC87533},    {"Tin Ore", 0, 0xB8B8A8},      {"Iron Ore", 1, 0x8A8F98},
-      {"Lead Ore", 1, 0x4F5866},      {"Zinc Ore", 1, 0xA8B0B8},     {"Coal", 1, 0x303030},
-      {"Silver Ore", 2, 0xD0D4DC},    {"Sulfur", 2, 0xE8E040},       {"Saltpeter", 2, 0xF0F0E8},
-      {"Gold Ore", 3, 0xE8C040},      {"Platinum Ore", 3, 0xC8DCE8}, {"Cinnabar", 3, 0xC02828},
-      {"Emberite Ore", 4, 0xE0502A},  {"Mythril Ore", 5, 0x4FC8B0},  {"Orichalcum Ore", 5, 0xE070C0},
-      {"Adamantite Ore", 6, 0xC0303A}, {"Titanium Ore", 6, 0x7A8890}, {"Verdite Ore", 7, 0x40B040},
-      {"Frostite Ore", 7, 0x90D8F8},  {"Void Ore", 8, 0x503070},     {"Starmetal Ore", 9, 0xF0E8A0},
-  };
-  for (const Ore& o : ores) r.add(o.name, "Ore", o.tier, Shape::ore, o.color, kStone);
-
+  for (const Ore& o : kOres) r.add(o.name, "Ore", o.tier, Shape::ore, o.color, kStone);
   for (const Gem& g : kGems) r.add(g.name, "Gem", g.tier, Shape::gem, g.color, 0xFFFFFF);
-
-  // Woods.
   for (const Wood& w : kWoods) r.add(w.wood, "Crafting material", w.tier, Shape::log, w.color, 0x6B4A2B);
-
-  // Natural blocks.
-  struct Block {
-    const char* name;
-    int tier;
-    uint32_t color;
-  };
-  const Block blocks[] = {
-      {"Stone Block", 0, 0x808080},   {"Dirt Block", 0, 0x8B5A2B},   {"Sand Block", 0, 0xE0D090},
-      {"Clay Block", 0, 0xB06040},    {"Snow Block", 1, 0xF0F4F8},   {"Ice Block", 1, 0xA0D8F0},
-      {"Ash Block", 4, 0x6E6A66},     {"Marble Block", 2, 0xE8E4DC}, {"Granite Block", 2, 0x9A8A80},
-      {"Slate Block", 1, 0x506070},
-  };
-  for (const Block& b : blocks) r.add(b.name, "Block", b.tier, Shape::block, b.color, b.color ^ 0x202020);
-
-  // Bars, smelted.
-  auto bar = [&](const char* metal, int tier, uint32_t color, const std::string& st, std::vector<Pair> pairs) {
-    Item& it = r.add(std::string(metal) + " Bar", "Crafting material", tier, Shape::bar, color, 0xFFFFFF);
-    craft(it, st, 1, std::move(pairs));
-  };
-  bar("Copper", 0, 0xC87533, "15", {P("Copper Ore", 3)});
-  bar("Tin", 0, 0xB8B8A8, "15", {P("Tin Ore", 3)});
-  bar("Bronze", 1, 0xB08D57, "15", {P("Copper Ore", 3), P("Tin Ore", 1)});
-  bar("Iron", 1, 0x8A8F98, "15", {P("Iron Ore", 3)});
-  bar("Lead", 1, 0x4F5866, "15", {P("Lead Ore", 3)});
-  bar("Steel", 2, 0x9AA4B0, "15", {P("Iron Ore", 3), P("Coal", 2)});
-  bar("Silver", 2, 0xD0D4DC, "15", {P("Silver Ore", 4)});
-  bar("Gold", 3, 0xE8C040, "15", {P("Gold Ore", 4)});
-  bar("Platinum", 3, 0xC8DCE8, "15", {P("Platinum Ore", 4)});
-  bar("Brass", 2, 0xD8B040, "15", {P("Copper Ore", 2), P("Zinc Ore", 2)});
-  bar("Mythril", 5, 0x4FC8B0, "15", {P("Mythril Ore", 4)});
-  bar("Orichalcum", 5, 0xE070C0, "15", {P("Orichalcum Ore", 5)});
-  bar("Emberite", 4, 0xE0502A, "27", {P("Emberite Ore", 3), P("Obsidian", 1)});
-  bar("Adamantite", 6, 0xC0303A, "3>4", {P("Adamantite Ore", 5)});
-  bar("Titanium", 6, 0x7A8890, "3>4", {P("Titanium Ore", 5)});
-  bar("Verdite", 7, 0x40B040, "3>4", {P("Verdite Ore", 6)});
-  bar("Frostite", 7, 0x90D8F8, "3>4", {P("Frostite Ore", 6), P("Ice Block", 2)});
-  bar("Voidsteel", 8, 0x503070, "3>4", {P("Void Ore", 6), P("Dusk Essence", 1)});
-  bar("Starmetal", 9, 0xF0E8A0, "33", {P("Starmetal Ore", 6)});
-  bar("Celestium", 10, 0x60E0F0, "19",
-      {P("Starmetal Bar", 1), P("Aurora Shard", 1), P("Tempest Shard", 1), P("Abyssal Shard", 1),
-       P("Radiant Shard", 1)});
-
-  // Bricks and other furnace work.
-  auto furnace = [&](const char* name, const char* type, int tier, Shape shape, uint32_t color, int result,
-                     std::vector<Pair> pairs) {
-    Item& it = r.add(name, type, tier, shape, color, color ^ 0x303030);
-    craft(it, "15", result, std::move(pairs));
-  };
-  furnace("Stone Brick", "Block", 0, Shape::brick, 0x909090, 1, {P("Stone Block", 2)});
-  furnace("Snow Brick", "Block", 1, Shape::brick, 0xE8F0F8, 1, {P("Snow Block", 2)});
-  furnace("Slate Brick", "Block", 1, Shape::brick, 0x506070, 1, {P("Slate Block", 2)});
-  furnace("Obsidian Brick", "Block", 4, Shape::brick, 0x302840, 1, {P("Obsidian", 2)});
-  furnace("Marble Brick", "Block", 2, Shape::brick, 0xE8E4DC, 1, {P("Marble Block", 2)});
-  furnace("Copper Brick", "Block", 0, Shape::brick, 0xC87533, 1, {P("Stone Block", 1), P("Copper Ore", 1)});
-  furnace("Tin Brick", "Block", 0, Shape::brick, 0xB8B8A8, 1, {P("Stone Block", 1), P("Tin Ore", 1)});
-  furnace("Iron Brick", "Block", 1, Shape::brick, 0x8A8F98, 1, {P("Stone Block", 1), P("Iron Ore", 1)});
-  furnace("Lead Brick", "Block", 1, Shape::brick, 0x4F5866, 1, {P("Stone Block", 1), P("Lead Ore", 1)});
-  furnace("Silver Brick", "Block", 2, Shape::brick, 0xD0D4DC, 1, {P("Stone Block", 1), P("Silver Ore", 1)});
-  furnace("Gold Brick", "Block", 3, Shape::brick, 0xE8C040, 1, {P("Stone Block", 1), P("Gold Ore", 1)});
-  furnace("Red Brick", "Brick", 0, Shape::brick, 0xB04030, 1, {P("Clay Block", 2)});
-  furnace("Glass", "Crafting material", 0, Shape::glass, kGlass, 1, {P("Sand Block", 2)});
-  furnace("Glass Vial", "Crafting material", 0, Shape::flask, kGlass, 3, {P("Glass", 1)});
-  furnace("Charcoal", "Crafting material", 1, Shape::powder, 0x282828, 1, {W(3, "Pine Wood")});
-  furnace("Quicksilver", "Crafting material", 3, Shape::gel, 0xD8D8E0, 1, {P("Cinnabar", 2)});
-  furnace("Clay Pot", "Furniture", 0, Shape::barrel, 0xB06040, 1, {P("Clay Block", 6)});
-  furnace("Ceramic Vase", "Furniture", 1, Shape::barrel, 0x4060B0, 1, {P("Clay Block", 4)});
-  furnace("Stained Glass", "Crafting material", 2, Shape::glass, 0xE03050, 1, {P("Glass", 2), P("Ruby", 1)});
-  furnace("Crystal Glass", "Crafting material", 3, Shape::glass, 0xE8F4FF, 1, {P("Glass", 2), P("Diamond", 1)});
-  furnace("Tinted Glass", "Crafting material", 1, Shape::glass, 0x506060, 1, {P("Glass", 1), P("Charcoal", 1)});
-
-  // Other crafted blocks.
-  auto block = [&](const char* name, int tier, uint32_t color, const char* st, std::vector<Pair> pairs) {
-    Item& it = r.add(name, "Block", tier, Shape::block, color, color ^ 0x303030);
-    craft(it, st, 1, std::move(pairs));
-  };
-  block("Mud Block", 0, 0x5C4033, "17", {P("Dirt Block", 1)});
-  block("Gel Block", 0, 0x4080F0, "26", {P("Gel", 2)});
-  block("Frost Gel Block", 2, 0xA0E0FF, "26", {P("Frost Gel", 2)});
-  block("Rose Gel Block", 3, 0xF080C0, "26", {P("Rose Gel", 2)});
-  block("Waxed Honey Block", 2, 0xF0B030, "16", {P("Honeycomb", 2)});
-  block("Vapor Block", 3, 0xF8F8FF, "31", {P("Cloud Wisp", 3)});
-  block("Drizzle Block", 3, 0x98A0B0, "31>17", {P("Vapor Block", 1)});
-
-  // Cloth, woven at the loom.
-  auto cloth = [&](const char* name, int tier, uint32_t color, std::vector<Pair> pairs) {
-    Item& it = r.add(name, "Crafting material", tier, Shape::cloth, color, color ^ 0x202020);
-    craft(it, "10", 1, std::move(pairs));
-  };
-  cloth("Silk", 1, kSilk, {P("Silk Cocoon", 3)});
-  cloth("Linen", 0, 0xE0D4B8, {P("Flax", 3)});
-  cloth("Felt", 0, 0x8A5040, {P("Wool", 3)});
-  cloth("Velvet", 2, 0x801830, {P("Silk", 2), P("Red Dye", 1)});
-  cloth("Sailcloth", 1, 0xF0E8D0, {P("Linen", 4)});
+  for (const Block& b : kNaturalBlocks) r.add(b.name, "Block", b.tier, Shape::block, b.color, b.color ^ 0x202020);
+  for (const Smelted& b : kBars) {
+    craft(r.add(std::string(b.metal) + " Bar", "Crafting material", b.tier, Shape::bar, b.color, 0xFFFFFF), b.stations,
+          1, b.pairs);
+  }
+  for (const Fired& f : kFurnaceWork) {
+    craft(r.add(f.name, f.type, f.tier, f.shape, f.color, f.color ^ 0x303030), "15", f.result, f.pairs);
+  }
+  for (const Formed& b : kCraftedBlocks) {
+    craft(r.add(b.name, "Block", b.tier, Shape::block, b.color, b.color ^ 0x303030), b.stations, 1, b.pairs);
+  }
+  for (const Woven& c : kCloths) {
+    craft(r.add(c.name, "Crafting material", c.tier, Shape::cloth, c.color, c.color ^ 0x202020), "10", 1, c.pairs);
+  }
 }
 
+// What the smiths make of each metal: the piece, its category and look, the
+// bars it takes and what else (a handle, a light, a chain).
+struct Gear {
+  const char* word;
+  const char* type;
+  Shape shape;
+  int bars;
+  int handle;  // amount of the handle wood, 0 for none
+  int light;   // amount of the light, 0 for none
+  int chain;
+  int score;
+};
+const Gear kSoftGear[] = {
+    {"Pickaxe", "Tool", Shape::pickaxe, 12, 4, 0, 0, 1},       {"Axe", "Tool", Shape::axe, 9, 3, 0, 0, 0},
+    {"Hammer", "Tool", Shape::hammer, 10, 3, 0, 0, 0},         {"Blade", "Weapon", Shape::sword, 7, 0, 0, 0, 0},
+    {"Longsword", "Weapon", Shape::broadsword, 8, 0, 0, 0, 1}, {"Dagger", "Weapon", Shape::dagger, 5, 0, 0, 0, 0},
+    {"Spear", "Weapon", Shape::spear, 6, 5, 0, 0, 0},           {"Mace", "Weapon", Shape::flail, 10, 0, 0, 2, 1},
+    {"Bow", "Weapon", Shape::bow, 7, 0, 0, 0, 0},               {"Crossbow", "Weapon", Shape::crossbow, 9, 0, 0, 0, 1},
+    {"Helmet", "Armor", Shape::helmet, 15, 0, 0, 0, 1},         {"Mail Shirt", "Armor", Shape::breastplate, 25, 0, 0, 0, 2},
+    {"Legguards", "Armor", Shape::greaves, 20, 0, 0, 0, 1},       {"Shield", "Armor", Shape::shield, 14, 0, 0, 0, 1},
+    {"Chandelier", "Furniture", Shape::lamp, 4, 0, 4, 1, 0},    {"Lantern", "Furniture", Shape::lamp, 6, 0, 1, 0, 0},
+    {"Candelabra", "Furniture", Shape::candle, 5, 0, 3, 0, 0},  {"Pocket Watch", "Accessory", Shape::clock, 10, 0, 0, 1, 1},
+};
+
+// What the anvils of the hard metals make of each.
+const Gear kHardGear[] = {
+    {"Pickaxe", "Tool", Shape::pickaxe, 18, 0, 0, 0, 1},      {"Auger", "Tool", Shape::drill, 18, 0, 0, 0, 2},
+    {"Battleaxe", "Weapon", Shape::axe, 15, 0, 0, 0, 1},         {"Warhammer", "Weapon", Shape::hammer, 16, 0, 0, 0, 1},
+    {"Saber", "Weapon", Shape::broadsword, 12, 0, 0, 0, 1},   {"Rapier", "Weapon", Shape::sword, 10, 0, 0, 0, 1},
+    {"Poleaxe", "Weapon", Shape::spear, 14, 0, 0, 0, 1},       {"Arbalest", "Weapon", Shape::crossbow, 12, 0, 0, 0, 2},
+    {"Staff", "Weapon", Shape::staff, 12, 0, 0, 0, 2},        {"Chakram", "Weapon", Shape::boomerang, 10, 0, 0, 0, 1},
+    {"Greathelm", "Armor", Shape::helmet, 12, 0, 0, 0, 1},    {"Visor", "Armor", Shape::mask, 12, 0, 0, 0, 1},
+    {"Cowl", "Armor", Shape::hat, 12, 0, 0, 0, 1},            {"Cuirass", "Armor", Shape::breastplate, 24, 0, 0, 0, 2},
+    {"Tassets", "Armor", Shape::greaves, 18, 0, 0, 0, 1},    {"Shield", "Armor", Shape::shield, 16, 0, 0, 0, 1},
+};
+
+// The essence each hard metal's gear is imbued with, in metal order.
+const char* const kHardEssences[] = {"Dawn Essence", "Dawn Essence", "Dusk Essence", "Dusk Essence",
+                                     "Storm Essence", "Storm Essence", "Void Essence", "Void Essence"};
+
 void metal_gear(Registry& r) {
-  struct Kind {
-    const char* word;
-    const char* type;
-    Shape shape;
-    int bars;
-    int handle;  // amount of the handle wood, 0 for none
-    int light;   // amount of the light, 0 for none
-    int chain;
-    int score;
-  };
-  const Kind kinds[] = {
-      {"Pickaxe", "Tool", Shape::pickaxe, 12, 4, 0, 0, 1},       {"Axe", "Tool", Shape::axe, 9, 3, 0, 0, 0},
-      {"Hammer", "Tool", Shape::hammer, 10, 3, 0, 0, 0},         {"Blade", "Weapon", Shape::sword, 7, 0, 0, 0, 0},
-      {"Longsword", "Weapon", Shape::broadsword, 8, 0, 0, 0, 1}, {"Dagger", "Weapon", Shape::dagger, 5, 0, 0, 0, 0},
-      {"Spear", "Weapon", Shape::spear, 6, 5, 0, 0, 0},           {"Mace", "Weapon", Shape::flail, 10, 0, 0, 2, 1},
-      {"Bow", "Weapon", Shape::bow, 7, 0, 0, 0, 0},               {"Crossbow", "Weapon", Shape::crossbow, 9, 0, 0, 0, 1},
-      {"Helmet", "Armor", Shape::helmet, 15, 0, 0, 0, 1},         {"Mail Shirt", "Armor", Shape::breastplate, 25, 0, 0, 0, 2},
-      {"Legguards", "Armor", Shape::greaves, 20, 0, 0, 0, 1},       {"Shield", "Armor", Shape::shield, 14, 0, 0, 0, 1},
-      {"Chandelier", "Furniture", Shape::lamp, 4, 0, 4, 1, 0},    {"Lantern", "Furniture", Shape::lamp, 6, 0, 1, 0, 0},
-      {"Candelabra", "Furniture", Shape::candle, 5, 0, 3, 0, 0},  {"Pocket Watch", "Accessory", Shape::clock, 10, 0, 0, 1, 1},
-  };
   for (const Metal& m : kSoftMetals) {
     std::string bar = std::string(m.name) + " Bar";
-    for (const Kind& k : kinds) {
+    for (const Gear& k : kSoftGear) {
       if (std::string(m.name) == "Emberite" && k.light > 0) continue;  // no lights of hellish metal
       if (left_out(std::string(m.name) + " " + k.word)) continue;
       Item& it = r.add(std::string(m.name) + " " + k.word, k.type, m.tier, k.shape, m.color,
@@ -245,30 +295,19 @@ void metal_gear(Registry& r) {
   craft(r.add("Orichalcum Anvil", "Furniture", 5, Shape::anvil, 0xE070C0, 0x8A3A78), "1>2", 1,
         {P("Orichalcum Bar", 12)});
 
-  const Kind hard[] = {
-      {"Pickaxe", "Tool", Shape::pickaxe, 18, 0, 0, 0, 1},      {"Auger", "Tool", Shape::drill, 18, 0, 0, 0, 2},
-      {"Battleaxe", "Tool", Shape::axe, 15, 0, 0, 0, 1},           {"Warhammer", "Tool", Shape::hammer, 16, 0, 0, 0, 1},
-      {"Saber", "Weapon", Shape::broadsword, 12, 0, 0, 0, 1},   {"Rapier", "Weapon", Shape::sword, 10, 0, 0, 0, 1},
-      {"Poleaxe", "Weapon", Shape::spear, 14, 0, 0, 0, 1},       {"Arbalest", "Weapon", Shape::crossbow, 12, 0, 0, 0, 2},
-      {"Staff", "Weapon", Shape::staff, 12, 0, 0, 0, 2},        {"Chakram", "Weapon", Shape::boomerang, 10, 0, 0, 0, 1},
-      {"Greathelm", "Armor", Shape::helmet, 12, 0, 0, 0, 1},    {"Visor", "Armor", Shape::mask, 12, 0, 0, 0, 1},
-      {"Cowl", "Armor", Shape::hat, 12, 0, 0, 0, 1},            {"Cuirass", "Armor", Shape::breastplate, 24, 0, 0, 0, 2},
-      {"Tassets", "Armor", Shape::greaves, 18, 0, 0, 0, 1},    {"Shield", "Armor", Shape::shield, 16, 0, 0, 0, 1},
-  };
-  const char* essence[] = {"Dawn Essence", "Dawn Essence", "Dusk Essence", "Dusk Essence",
-                           "Storm Essence", "Storm Essence", "Void Essence", "Void Essence"};
   int mi = 0;
   for (const Metal& m : kHardMetals) {
     std::string bar = std::string(m.name) + " Bar";
-    for (const Kind& k : hard) {
+    for (const Gear& k : kHardGear) {
       if (std::string(m.name) == "Starmetal" && std::string(k.word) == "Shield") continue;
       if (left_out(std::string(m.name) + " " + k.word)) continue;
       Item& it = r.add(std::string(m.name) + " " + k.word, k.type, m.tier, k.shape, m.color, m.trim);
       it.score_bonus = k.score;
       std::vector<Pair> pairs{P(bar, k.bars)};
       std::string w = k.word;
-      if (w == "Arbalest" || w == "Cuirass" || w == "Staff" || w == "Chakram") {
-        Pair drop = P(essence[mi], w == "Cuirass" ? 10 : (w == "Staff" ? 8 : 5));
+      if (w == "Arbalest") pairs.push_back(P("Bowstring", 2));
+      if (w == "Cuirass" || w == "Staff" || w == "Chakram") {
+        Pair drop = P(kHardEssences[mi], w == "Cuirass" ? 10 : (w == "Staff" ? 8 : 5));
         drop.flex = w != "Cuirass";
         pairs.push_back(drop);
       }

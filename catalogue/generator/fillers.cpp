@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/generator/families.h"
@@ -134,73 +135,75 @@ struct Creature {
   std::vector<Noun> parts;
 };
 
+// The beasts and the parts they drop.
+const std::vector<Creature> kCreatures = {
+    {"Bat", 0, 0x504050, {{"Wing", Shape::feather}, {"Fang", Shape::bone}, {"Ear", Shape::bone}}},
+    {"Rat", 0, 0x808070, {{"Tail", Shape::thread}, {"Tooth", Shape::bone}, {"Pelt", Shape::cloth}}},
+    {"Crab", 0, 0xE06040, {{"Shell", Shape::scale}, {"Claw", Shape::bone}}},
+    {"Snake", 1, 0x608040, {{"Scale", Shape::scale}, {"Fang", Shape::bone}, {"Skin", Shape::cloth}}},
+    {"Wolf", 1, 0x808890, {{"Fang", Shape::bone}, {"Pelt", Shape::cloth}, {"Claw", Shape::bone}}},
+    {"Boar", 1, 0x7A5A40, {{"Tusk", Shape::bone}, {"Hide", Shape::cloth}, {"Bristle", Shape::thread}}},
+    {"Spider", 1, 0x402830, {{"Fang", Shape::bone}, {"Leg", Shape::bone}, {"Eye", Shape::gem}}},
+    {"Beetle", 1, 0x305040, {{"Husk", Shape::scale}, {"Horn", Shape::bone}, {"Shell", Shape::scale}}},
+    {"Wasp", 2, 0xE0C020, {{"Stinger", Shape::bone}, {"Wing", Shape::feather}}},
+    {"Moth", 2, 0xC0B090, {{"Wing", Shape::feather}, {"Dust", Shape::powder}}},
+    {"Shark", 2, 0x7090A0, {{"Tooth", Shape::bone}, {"Fin", Shape::scale}}},
+    {"Eel", 2, 0x406070, {{"Skin", Shape::cloth}, {"Eye", Shape::gem}}},
+    {"Scorpion", 2, 0xC08040, {{"Stinger", Shape::bone}, {"Claw", Shape::bone}, {"Shell", Shape::scale}}},
+    {"Harpy", 3, 0xB09070, {{"Feather", Shape::feather}, {"Talon", Shape::bone}}},
+    {"Ghoul", 3, 0x708060, {{"Claw", Shape::bone}, {"Tooth", Shape::bone}}},
+    {"Imp", 4, 0xC03020, {{"Horn", Shape::bone}, {"Tail", Shape::thread}}},
+    {"Wraith", 5, 0xB0C0D0, {{"Shroud", Shape::cloth}, {"Wisp", Shape::light_orb}}},
+    {"Golem", 5, 0x908878, {{"Core", Shape::light_orb}, {"Shard", Shape::crystal}}},
+    {"Troll", 5, 0x608050, {{"Hide", Shape::cloth}, {"Tusk", Shape::bone}}},
+    {"Yeti", 6, 0xF0F4F8, {{"Pelt", Shape::cloth}, {"Horn", Shape::bone}}},
+    {"Basilisk", 6, 0x50A050, {{"Eye", Shape::gem}, {"Scale", Shape::scale}}},
+    {"Wyvern", 7, 0x406080, {{"Scale", Shape::scale}, {"Wing", Shape::feather}, {"Fang", Shape::bone}}},
+    {"Drake", 7, 0xB04030, {{"Scale", Shape::scale}, {"Horn", Shape::bone}, {"Heart", Shape::gem}}},
+    {"Kraken", 8, 0x503070, {{"Tentacle", Shape::thread}, {"Ink", Shape::gel}, {"Eye", Shape::gem}}},
+    {"Gorgon", 8, 0x708040, {{"Eye", Shape::gem}, {"Scale", Shape::scale}}},
+    {"Phoenix", 9, 0xF06020, {{"Feather", Shape::feather}, {"Ash", Shape::powder}}},
+    {"Owl", 0, 0x9A8060, {{"Feather", Shape::feather}, {"Talon", Shape::bone}}},
+    {"Stag", 1, 0xA07040, {{"Antler", Shape::bone}, {"Hide", Shape::cloth}}},
+    {"Bear", 1, 0x6B4A2B, {{"Claw", Shape::bone}, {"Pelt", Shape::cloth}}},
+    {"Lizard", 0, 0x80A040, {{"Tail", Shape::thread}, {"Scale", Shape::scale}}},
+    {"Toad", 0, 0x708040, {{"Wart", Shape::gel}, {"Leg", Shape::bone}}},
+    {"Mole", 0, 0x504038, {{"Claw", Shape::bone}, {"Pelt", Shape::cloth}}},
+    {"Crow", 0, 0x202028, {{"Feather", Shape::feather}, {"Beak", Shape::bone}}},
+    {"Ram", 1, 0xE0D8C0, {{"Horn", Shape::bone}, {"Fleece", Shape::cloth}}},
+    {"Mantis", 3, 0x60C040, {{"Blade", Shape::bone}, {"Wing", Shape::feather}}},
+    {"Ogre", 4, 0x8A9050, {{"Tooth", Shape::bone}, {"Hide", Shape::cloth}}},
+    {"Sprite", 3, 0xF0B0F0, {{"Wing", Shape::feather}, {"Dust", Shape::powder}}},
+    {"Jelly", 2, 0x80C0F0, {{"Gel", Shape::gel}, {"Sting", Shape::thread}}},
+    {"Hawk", 1, 0x9A7050, {{"Feather", Shape::feather}, {"Talon", Shape::bone}}},
+    {"Vulture", 2, 0x504038, {{"Feather", Shape::feather}, {"Beak", Shape::bone}}},
+    {"Centipede", 1, 0x803020, {{"Leg", Shape::bone}, {"Husk", Shape::scale}}},
+    {"Tortoise", 1, 0x608040, {{"Shell", Shape::scale}, {"Scute", Shape::scale}}},
+    {"Walrus", 3, 0x806050, {{"Tusk", Shape::bone}, {"Blubber", Shape::gel}}},
+    {"Seal", 2, 0x707880, {{"Pelt", Shape::cloth}, {"Whisker", Shape::thread}}},
+    {"Lynx", 2, 0xC0A070, {{"Pelt", Shape::cloth}, {"Claw", Shape::bone}}},
+    {"Panther", 3, 0x202028, {{"Fang", Shape::bone}, {"Pelt", Shape::cloth}}},
+    {"Hyena", 2, 0xA08050, {{"Fang", Shape::bone}, {"Hide", Shape::cloth}}},
+    {"Jackal", 2, 0xB09060, {{"Ear", Shape::bone}, {"Pelt", Shape::cloth}}},
+    {"Cobra", 3, 0x806030, {{"Fang", Shape::bone}, {"Venom", Shape::gel}}},
+    {"Viper", 2, 0x507030, {{"Fang", Shape::bone}, {"Scale", Shape::scale}}},
+    {"Gecko", 0, 0x90C060, {{"Tail", Shape::thread}, {"Skin", Shape::cloth}}},
+    {"Newt", 0, 0xE08040, {{"Eye", Shape::gem}, {"Tail", Shape::thread}}},
+    {"Mosquito", 1, 0x605048, {{"Wing", Shape::feather}, {"Proboscis", Shape::dart}}},
+    {"Salamander", 4, 0xE06030, {{"Tail", Shape::thread}, {"Scale", Shape::scale}}},
+    {"Gargoyle", 5, 0x707078, {{"Chip", Shape::crystal}, {"Wing", Shape::feather}}},
+    {"Manticore", 7, 0xC06030, {{"Spine", Shape::bone}, {"Mane", Shape::thread}}},
+    {"Chimera", 8, 0x906040, {{"Horn", Shape::bone}, {"Fang", Shape::bone}}},
+    {"Serpent", 6, 0x2080A0, {{"Scale", Shape::scale}, {"Fang", Shape::bone}}},
+    {"Sand Worm", 3, 0xD0A870, {{"Tooth", Shape::bone}, {"Hide", Shape::cloth}}},
+    {"Cave Bat", 1, 0x403848, {{"Wing", Shape::feather}, {"Ear", Shape::bone}}},
+    {"Fire Ant", 3, 0xD03020, {{"Mandible", Shape::bone}, {"Husk", Shape::scale}}},
+    {"Frost Wolf", 5, 0xC0E0F0, {{"Fang", Shape::bone}, {"Pelt", Shape::cloth}}},
+};
+
 std::vector<Cand> creature_parts() {
-  const std::vector<Creature> creatures = {
-      {"Bat", 0, 0x504050, {{"Wing", Shape::feather}, {"Fang", Shape::bone}, {"Ear", Shape::bone}}},
-      {"Rat", 0, 0x808070, {{"Tail", Shape::thread}, {"Tooth", Shape::bone}, {"Pelt", Shape::cloth}}},
-      {"Crab", 0, 0xE06040, {{"Shell", Shape::scale}, {"Claw", Shape::bone}}},
-      {"Snake", 1, 0x608040, {{"Scale", Shape::scale}, {"Fang", Shape::bone}, {"Skin", Shape::cloth}}},
-      {"Wolf", 1, 0x808890, {{"Fang", Shape::bone}, {"Pelt", Shape::cloth}, {"Claw", Shape::bone}}},
-      {"Boar", 1, 0x7A5A40, {{"Tusk", Shape::bone}, {"Hide", Shape::cloth}, {"Bristle", Shape::thread}}},
-      {"Spider", 1, 0x402830, {{"Fang", Shape::bone}, {"Leg", Shape::bone}, {"Eye", Shape::gem}}},
-      {"Beetle", 1, 0x305040, {{"Husk", Shape::scale}, {"Horn", Shape::bone}, {"Shell", Shape::scale}}},
-      {"Wasp", 2, 0xE0C020, {{"Stinger", Shape::bone}, {"Wing", Shape::feather}}},
-      {"Moth", 2, 0xC0B090, {{"Wing", Shape::feather}, {"Dust", Shape::powder}}},
-      {"Shark", 2, 0x7090A0, {{"Tooth", Shape::bone}, {"Fin", Shape::scale}}},
-      {"Eel", 2, 0x406070, {{"Skin", Shape::cloth}, {"Eye", Shape::gem}}},
-      {"Scorpion", 2, 0xC08040, {{"Stinger", Shape::bone}, {"Claw", Shape::bone}, {"Shell", Shape::scale}}},
-      {"Harpy", 3, 0xB09070, {{"Feather", Shape::feather}, {"Talon", Shape::bone}}},
-      {"Ghoul", 3, 0x708060, {{"Claw", Shape::bone}, {"Tooth", Shape::bone}}},
-      {"Imp", 4, 0xC03020, {{"Horn", Shape::bone}, {"Tail", Shape::thread}}},
-      {"Wraith", 5, 0xB0C0D0, {{"Shroud", Shape::cloth}, {"Wisp", Shape::light_orb}}},
-      {"Golem", 5, 0x908878, {{"Core", Shape::light_orb}, {"Shard", Shape::crystal}}},
-      {"Troll", 5, 0x608050, {{"Hide", Shape::cloth}, {"Tusk", Shape::bone}}},
-      {"Yeti", 6, 0xF0F4F8, {{"Pelt", Shape::cloth}, {"Horn", Shape::bone}}},
-      {"Basilisk", 6, 0x50A050, {{"Eye", Shape::gem}, {"Scale", Shape::scale}}},
-      {"Wyvern", 7, 0x406080, {{"Scale", Shape::scale}, {"Wing", Shape::feather}, {"Fang", Shape::bone}}},
-      {"Drake", 7, 0xB04030, {{"Scale", Shape::scale}, {"Horn", Shape::bone}, {"Heart", Shape::gem}}},
-      {"Kraken", 8, 0x503070, {{"Tentacle", Shape::thread}, {"Ink", Shape::gel}, {"Eye", Shape::gem}}},
-      {"Gorgon", 8, 0x708040, {{"Eye", Shape::gem}, {"Scale", Shape::scale}}},
-      {"Phoenix", 9, 0xF06020, {{"Feather", Shape::feather}, {"Ash", Shape::powder}}},
-      {"Owl", 0, 0x9A8060, {{"Feather", Shape::feather}, {"Talon", Shape::bone}}},
-      {"Stag", 1, 0xA07040, {{"Antler", Shape::bone}, {"Hide", Shape::cloth}}},
-      {"Bear", 1, 0x6B4A2B, {{"Claw", Shape::bone}, {"Pelt", Shape::cloth}}},
-      {"Lizard", 0, 0x80A040, {{"Tail", Shape::thread}, {"Scale", Shape::scale}}},
-      {"Toad", 0, 0x708040, {{"Wart", Shape::gel}, {"Leg", Shape::bone}}},
-      {"Mole", 0, 0x504038, {{"Claw", Shape::bone}, {"Pelt", Shape::cloth}}},
-      {"Crow", 0, 0x202028, {{"Feather", Shape::feather}, {"Beak", Shape::bone}}},
-      {"Ram", 1, 0xE0D8C0, {{"Horn", Shape::bone}, {"Fleece", Shape::cloth}}},
-      {"Mantis", 3, 0x60C040, {{"Blade", Shape::bone}, {"Wing", Shape::feather}}},
-      {"Ogre", 4, 0x8A9050, {{"Tooth", Shape::bone}, {"Hide", Shape::cloth}}},
-      {"Sprite", 3, 0xF0B0F0, {{"Wing", Shape::feather}, {"Dust", Shape::powder}}},
-      {"Jelly", 2, 0x80C0F0, {{"Gel", Shape::gel}, {"Sting", Shape::thread}}},
-      {"Hawk", 1, 0x9A7050, {{"Feather", Shape::feather}, {"Talon", Shape::bone}}},
-      {"Vulture", 2, 0x504038, {{"Feather", Shape::feather}, {"Beak", Shape::bone}}},
-      {"Centipede", 1, 0x803020, {{"Leg", Shape::bone}, {"Husk", Shape::scale}}},
-      {"Tortoise", 1, 0x608040, {{"Shell", Shape::scale}, {"Scute", Shape::scale}}},
-      {"Walrus", 3, 0x806050, {{"Tusk", Shape::bone}, {"Blubber", Shape::gel}}},
-      {"Seal", 2, 0x707880, {{"Pelt", Shape::cloth}, {"Whisker", Shape::thread}}},
-      {"Lynx", 2, 0xC0A070, {{"Pelt", Shape::cloth}, {"Claw", Shape::bone}}},
-      {"Panther", 3, 0x202028, {{"Fang", Shape::bone}, {"Pelt", Shape::cloth}}},
-      {"Hyena", 2, 0xA08050, {{"Fang", Shape::bone}, {"Hide", Shape::cloth}}},
-      {"Jackal", 2, 0xB09060, {{"Ear", Shape::bone}, {"Pelt", Shape::cloth}}},
-      {"Cobra", 3, 0x806030, {{"Fang", Shape::bone}, {"Venom", Shape::gel}}},
-      {"Viper", 2, 0x507030, {{"Fang", Shape::bone}, {"Scale", Shape::scale}}},
-      {"Gecko", 0, 0x90C060, {{"Tail", Shape::thread}, {"Skin", Shape::cloth}}},
-      {"Newt", 0, 0xE08040, {{"Eye", Shape::gem}, {"Tail", Shape::thread}}},
-      {"Mosquito", 1, 0x605048, {{"Wing", Shape::feather}, {"Proboscis", Shape::dart}}},
-      {"Salamander", 4, 0xE06030, {{"Tail", Shape::thread}, {"Scale", Shape::scale}}},
-      {"Gargoyle", 5, 0x707078, {{"Chip", Shape::crystal}, {"Wing", Shape::feather}}},
-      {"Manticore", 7, 0xC06030, {{"Spine", Shape::bone}, {"Mane", Shape::thread}}},
-      {"Chimera", 8, 0x906040, {{"Horn", Shape::bone}, {"Fang", Shape::bone}}},
-      {"Serpent", 6, 0x2080A0, {{"Scale", Shape::scale}, {"Fang", Shape::bone}}},
-      {"Sand Worm", 3, 0xD0A870, {{"Tooth", Shape::bone}, {"Hide", Shape::cloth}}},
-      {"Cave Bat", 1, 0x403848, {{"Wing", Shape::feather}, {"Ear", Shape::bone}}},
-      {"Fire Ant", 3, 0xD03020, {{"Mandible", Shape::bone}, {"Husk", Shape::scale}}},
-      {"Frost Wolf", 5, 0xC0E0F0, {{"Fang", Shape::bone}, {"Pelt", Shape::cloth}}},
-  };
   std::vector<Cand> out;
-  for (const Creature& c : creatures) {
+  for (const Creature& c : kCreatures) {
     for (const Noun& p : c.parts) {
       out.push_back({std::string(c.name) + " " + p.word, c.tier, p.shape, c.color, c.color ^ 0x303030, true});
     }
@@ -208,85 +211,108 @@ std::vector<Cand> creature_parts() {
   return out;
 }
 
+// Other loot: fish, minerals, herbs and oddments, then the scraps of the
+// metals, the shards and dust of the gems and what is pressed from herbs.
+struct Loot {
+  const char* name;
+  int tier;
+  Shape shape;
+  uint32_t color;
+};
+const Loot kOtherLoot[] = {
+    {"Bass", 0, Shape::fish, 0x607850},      {"Carp", 0, Shape::fish, 0xC09040},
+    {"Pike", 1, Shape::fish, 0x708060},      {"Perch", 0, Shape::fish, 0x90A040},
+    {"Salmon", 1, Shape::fish, 0xF08070},    {"Tuna", 1, Shape::fish, 0x406080},
+    {"Cod", 0, Shape::fish, 0xA0A090},       {"Minnow", 0, Shape::fish, 0xB0B8A0},
+    {"Catfish", 1, Shape::fish, 0x706050},   {"Sardine", 0, Shape::fish, 0xA0B0C0},
+    {"Herring", 0, Shape::fish, 0x90A0B0},   {"Mackerel", 1, Shape::fish, 0x5080A0},
+    {"Quartz", 1, Shape::crystal, 0xF0F0F0},    {"Mica", 0, Shape::crystal, 0xC0B0A0},
+    {"Salt", 0, Shape::powder, 0xF8F8F8},       {"Chalk", 0, Shape::powder, 0xF0F0E8},
+    {"Talc", 0, Shape::powder, 0xE8E8E0},       {"Onyx", 3, Shape::gem, 0x202020},
+    {"Opal", 3, Shape::gem, 0xE0F0F0},          {"Jet", 2, Shape::gem, 0x181818},
+    {"Garnet", 2, Shape::gem, 0x901020},        {"Jade", 2, Shape::gem, 0x40A070},
+    {"Acorn", 0, Shape::seed, 0xA07040},        {"Pinecone", 0, Shape::seed, 0x8A6040},
+    {"Moss", 0, Shape::herb, 0x508030},         {"Lichen", 0, Shape::herb, 0x90A070},
+    {"Thistle", 0, Shape::flower, 0xA060C0},    {"Clover", 0, Shape::herb, 0x40A040},
+    {"Nettle", 0, Shape::herb, 0x508040},       {"Fern", 0, Shape::herb, 0x409040},
+    {"Reed", 0, Shape::herb, 0xA0A060},         {"Sage", 0, Shape::herb, 0x90A080},
+    {"Mint", 0, Shape::herb, 0x60C080},         {"Thyme", 0, Shape::herb, 0x709060},
+    {"Garlic", 0, Shape::food, 0xF0F0E0},       {"Onion", 0, Shape::food, 0xD0A060},
+    {"Soot", 1, Shape::powder, 0x303030},       {"Resin", 1, Shape::gel, 0xD09030},
+    {"Tar", 1, Shape::gel, 0x202018},           {"Sinew", 0, Shape::thread, 0xC08080},
+    {"Leather", 0, Shape::cloth, 0x8B5A2B},     {"Fur", 0, Shape::cloth, 0xA08060},
+    {"Ivory", 3, Shape::bone, 0xF0E8D0},        {"Pearl", 3, Shape::gem, 0xF0F0FF},
+    {"Seashell", 0, Shape::scale, 0xF0D0C0},    {"Driftwood", 0, Shape::log, 0xA09080},
+    {"Peat", 0, Shape::block, 0x403020},        {"Lodestone", 2, Shape::ore, 0x404050},
+    {"Brimstone", 4, Shape::ore, 0xE0C020},     {"Stardust", 8, Shape::powder, 0xF0F0A0},
+    {"Moonsilver", 6, Shape::bar, 0xC0C8FF},    {"Sunstone", 6, Shape::gem, 0xF0A020},
+    {"Ghostly Residue", 5, Shape::gel, 0x80F0C0},     {"Nightshade", 3, Shape::flower, 0x402060},
+    {"Mandrake", 3, Shape::herb, 0x806040},     {"Wolfsbane", 2, Shape::flower, 0x6040A0},
+    {"Snapdragon", 1, Shape::flower, 0xF04060}, {"Cloudberry", 2, Shape::food, 0xF0A040},
+    {"Glowworm", 1, Shape::insect, 0xC0F060},  {"Firefly", 1, Shape::insect, 0xE8F040},
+    {"Spore Sac", 2, Shape::mushroom, 0xA0A060}, {"Ancient Cog", 4, Shape::gear, 0xA08040},
+    {"Rune Stone", 4, Shape::block, 0x7080A0},  {"Tattered Cloth", 0, Shape::cloth, 0xB0A080},
+    {"Bent Horseshoe Nail", 2, Shape::dart, 0x8A8F98}, {"Frozen Tear", 5, Shape::gem, 0xC0F0FF},
+    {"Molten Droplet", 5, Shape::gel, 0xF06020}, {"Storm Feather", 6, Shape::feather, 0x60A0FF},
+    {"Shadow Silk", 6, Shape::cloth, 0x302040}, {"Sun Crystal", 7, Shape::crystal, 0xFFD040},
+    {"Void Pearl", 8, Shape::gem, 0x301040},    {"Titan Knuckle", 7, Shape::bone, 0xD0C8B0},
+    {"Wyrm Heart", 9, Shape::gem, 0xE02040},    {"Harpy Egg", 3, Shape::egg, 0xF0E0C0},
+    {"Drake Egg", 7, Shape::egg, 0xC06040},     {"Owl Pellet", 0, Shape::bone, 0x807060},
+    {"Cave Pearl", 2, Shape::gem, 0xE8E0D0},    {"Bog Iron", 1, Shape::ore, 0x6A5040},
+    {"River Clay", 0, Shape::block, 0xA07050},  {"Sea Glass", 1, Shape::glass, 0x80D0C0},
+    {"Lava Glass", 4, Shape::glass, 0x802010},  {"Petrified Bark", 2, Shape::log, 0x807870},
+    {"Gnarled Root", 1, Shape::log, 0x6A4A30},  {"Hollow Reed", 0, Shape::herb, 0xC0C080},
+    {"Swamp Gas Jar", 2, Shape::flask, 0x90A060}, {"Thunder Egg", 5, Shape::egg, 0x708090},
+};
+const Loot kScrapMetals[] = {
+    {"Copper", 0, Shape::ore, 0xC87533},
+    {"Tin", 0, Shape::ore, 0xB8B8A8},
+    {"Iron", 1, Shape::ore, 0x8A8F98},
+    {"Lead", 1, Shape::ore, 0x4F5866},
+    {"Silver", 2, Shape::ore, 0xD0D4DC},
+    {"Gold", 3, Shape::ore, 0xE8C040},
+    {"Platinum", 3, Shape::ore, 0xC8DCE8},
+    {"Emberite", 4, Shape::ore, 0xE0502A},
+    {"Mythril", 5, Shape::ore, 0x4FC8B0},
+    {"Orichalcum", 5, Shape::ore, 0xE070C0},
+    {"Adamantite", 6, Shape::ore, 0xC0303A},
+    {"Titanium", 6, Shape::ore, 0x7A8890},
+    {"Verdite", 7, Shape::ore, 0x40B040},
+    {"Frostite", 7, Shape::ore, 0x90D8F8},
+};
+const Noun kMetalForms[] = {{"Nugget", Shape::ore}, {"Scrap", Shape::gear}, {"Filings", Shape::powder}};
+const Loot kGemBits[] = {
+    {"Amethyst", 1, Shape::gem, 0xA040E0},
+    {"Topaz", 1, Shape::gem, 0xF0B020},
+    {"Sapphire", 2, Shape::gem, 0x2050E0},
+    {"Emerald", 2, Shape::gem, 0x20C060},
+    {"Ruby", 3, Shape::gem, 0xE0203A},
+    {"Amber", 2, Shape::gem, 0xE89020},
+    {"Diamond", 3, Shape::gem, 0xE8F4FF},
+};
+const Loot kHerbBits[] = {
+    {"Sunpetal", 0, Shape::flower, 0xF0D020},
+    {"Moonbloom", 2, Shape::flower, 0xC0C8FF},
+    {"Frostleaf", 1, Shape::herb, 0xA0E0F0},
+    {"Emberroot", 4, Shape::herb, 0xE05020},
+    {"Bogweed", 1, Shape::herb, 0x607030},
+    {"Duneflower", 1, Shape::flower, 0xF0A060},
+    {"Glowcap", 1, Shape::mushroom, 0x40A0F0},
+};
+
 std::vector<Cand> other_materials() {
-  struct M {
-    const char* name;
-    int tier;
-    Shape shape;
-    uint32_t color;
-  };
-  const M list[] = {
-      {"Bass", 0, Shape::fish, 0x607850},      {"Carp", 0, Shape::fish, 0xC09040},
-      {"Pike", 1, Shape::fish, 0x708060},      {"Perch", 0, Shape::fish, 0x90A040},
-      {"Salmon", 1, Shape::fish, 0xF08070},    {"Tuna", 1, Shape::fish, 0x406080},
-      {"Cod", 0, Shape::fish, 0xA0A090},       {"Minnow", 0, Shape::fish, 0xB0B8A0},
-      {"Catfish", 1, Shape::fish, 0x706050},   {"Sardine", 0, Shape::fish, 0xA0B0C0},
-      {"Herring", 0, Shape::fish, 0x90A0B0},   {"Mackerel", 1, Shape::fish, 0x5080A0},
-      {"Quartz", 1, Shape::crystal, 0xF0F0F0},    {"Mica", 0, Shape::crystal, 0xC0B0A0},
-      {"Salt", 0, Shape::powder, 0xF8F8F8},       {"Chalk", 0, Shape::powder, 0xF0F0E8},
-      {"Talc", 0, Shape::powder, 0xE8E8E0},       {"Onyx", 3, Shape::gem, 0x202020},
-      {"Opal", 3, Shape::gem, 0xE0F0F0},          {"Jet", 2, Shape::gem, 0x181818},
-      {"Garnet", 2, Shape::gem, 0x901020},        {"Jade", 2, Shape::gem, 0x40A070},
-      {"Acorn", 0, Shape::seed, 0xA07040},        {"Pinecone", 0, Shape::seed, 0x8A6040},
-      {"Moss", 0, Shape::herb, 0x508030},         {"Lichen", 0, Shape::herb, 0x90A070},
-      {"Thistle", 0, Shape::flower, 0xA060C0},    {"Clover", 0, Shape::herb, 0x40A040},
-      {"Nettle", 0, Shape::herb, 0x508040},       {"Fern", 0, Shape::herb, 0x409040},
-      {"Reed", 0, Shape::herb, 0xA0A060},         {"Sage", 0, Shape::herb, 0x90A080},
-      {"Mint", 0, Shape::herb, 0x60C080},         {"Thyme", 0, Shape::herb, 0x709060},
-      {"Garlic", 0, Shape::food, 0xF0F0E0},       {"Onion", 0, Shape::food, 0xD0A060},
-      {"Soot", 1, Shape::powder, 0x303030},       {"Resin", 1, Shape::gel, 0xD09030},
-      {"Tar", 1, Shape::gel, 0x202018},           {"Sinew", 0, Shape::thread, 0xC08080},
-      {"Leather", 0, Shape::cloth, 0x8B5A2B},     {"Fur", 0, Shape::cloth, 0xA08060},
-      {"Ivory", 3, Shape::bone, 0xF0E8D0},        {"Pearl", 3, Shape::gem, 0xF0F0FF},
-      {"Seashell", 0, Shape::scale, 0xF0D0C0},    {"Driftwood", 0, Shape::log, 0xA09080},
-      {"Peat", 0, Shape::block, 0x403020},        {"Lodestone", 2, Shape::ore, 0x404050},
-      {"Brimstone", 4, Shape::ore, 0xE0C020},     {"Stardust", 8, Shape::powder, 0xF0F0A0},
-      {"Moonsilver", 6, Shape::bar, 0xC0C8FF},    {"Sunstone", 6, Shape::gem, 0xF0A020},
-      {"Ghostly Residue", 5, Shape::gel, 0x80F0C0},     {"Nightshade", 3, Shape::flower, 0x402060},
-      {"Mandrake", 3, Shape::herb, 0x806040},     {"Wolfsbane", 2, Shape::flower, 0x6040A0},
-      {"Snapdragon", 1, Shape::flower, 0xF04060}, {"Cloudberry", 2, Shape::food, 0xF0A040},
-      {"Glowworm", 1, Shape::insect, 0xC0F060},  {"Firefly", 1, Shape::insect, 0xE8F040},
-      {"Spore Sac", 2, Shape::mushroom, 0xA0A060}, {"Ancient Cog", 4, Shape::gear, 0xA08040},
-      {"Rune Stone", 4, Shape::block, 0x7080A0},  {"Tattered Cloth", 0, Shape::cloth, 0xB0A080},
-      {"Bent Horseshoe Nail", 2, Shape::dart, 0x8A8F98}, {"Frozen Tear", 5, Shape::gem, 0xC0F0FF},
-      {"Molten Droplet", 5, Shape::gel, 0xF06020}, {"Storm Feather", 6, Shape::feather, 0x60A0FF},
-      {"Shadow Silk", 6, Shape::cloth, 0x302040}, {"Sun Crystal", 7, Shape::crystal, 0xFFD040},
-      {"Void Pearl", 8, Shape::gem, 0x301040},    {"Titan Knuckle", 7, Shape::bone, 0xD0C8B0},
-      {"Wyrm Heart", 9, Shape::gem, 0xE02040},    {"Harpy Egg", 3, Shape::egg, 0xF0E0C0},
-      {"Drake Egg", 7, Shape::egg, 0xC06040},     {"Owl Pellet", 0, Shape::bone, 0x807060},
-      {"Cave Pearl", 2, Shape::gem, 0xE8E0D0},    {"Bog Iron", 1, Shape::ore, 0x6A5040},
-      {"River Clay", 0, Shape::block, 0xA07050},  {"Sea Glass", 1, Shape::glass, 0x80D0C0},
-      {"Lava Glass", 4, Shape::glass, 0x802010},  {"Petrified Bark", 2, Shape::log, 0x807870},
-      {"Gnarled Root", 1, Shape::log, 0x6A4A30},  {"Hollow Reed", 0, Shape::herb, 0xC0C080},
-      {"Swamp Gas Jar", 2, Shape::flask, 0x90A060}, {"Thunder Egg", 5, Shape::egg, 0x708090},
-  };
   std::vector<Cand> out;
-  for (const M& m : list) out.push_back({m.name, m.tier, m.shape, m.color, m.color ^ 0x303030});
-  // Scraps of the metals, dust of the gems, extracts of the herbs.
-  const M metals[] = {{"Copper", 0, Shape::ore, 0xC87533},     {"Tin", 0, Shape::ore, 0xB8B8A8},
-                      {"Iron", 1, Shape::ore, 0x8A8F98},       {"Lead", 1, Shape::ore, 0x4F5866},
-                      {"Silver", 2, Shape::ore, 0xD0D4DC},     {"Gold", 3, Shape::ore, 0xE8C040},
-                      {"Platinum", 3, Shape::ore, 0xC8DCE8},   {"Emberite", 4, Shape::ore, 0xE0502A},
-                      {"Mythril", 5, Shape::ore, 0x4FC8B0},    {"Orichalcum", 5, Shape::ore, 0xE070C0},
-                      {"Adamantite", 6, Shape::ore, 0xC0303A}, {"Titanium", 6, Shape::ore, 0x7A8890},
-                      {"Verdite", 7, Shape::ore, 0x40B040},    {"Frostite", 7, Shape::ore, 0x90D8F8}};
-  const Noun metal_forms[] = {{"Nugget", Shape::ore}, {"Scrap", Shape::gear}, {"Filings", Shape::powder}};
-  for (const Noun& f : metal_forms) {
-    for (const M& m : metals) out.push_back({std::string(m.name) + " " + f.word, m.tier, f.shape, m.color, 0x404040});
+  for (const Loot& m : kOtherLoot) out.push_back({m.name, m.tier, m.shape, m.color, m.color ^ 0x303030});
+  for (const Noun& f : kMetalForms) {
+    for (const Loot& m : kScrapMetals) {
+      out.push_back({std::string(m.name) + " " + f.word, m.tier, f.shape, m.color, 0x404040});
+    }
   }
-  const M gems[] = {{"Amethyst", 1, Shape::gem, 0xA040E0}, {"Topaz", 1, Shape::gem, 0xF0B020},
-                    {"Sapphire", 2, Shape::gem, 0x2050E0}, {"Emerald", 2, Shape::gem, 0x20C060},
-                    {"Ruby", 3, Shape::gem, 0xE0203A},     {"Amber", 2, Shape::gem, 0xE89020},
-                    {"Diamond", 3, Shape::gem, 0xE8F4FF}};
-  for (const M& g : gems) {
+  for (const Loot& g : kGemBits) {
     out.push_back({std::string(g.name) + " Shard", g.tier, Shape::crystal, g.color, 0xFFFFFF});
     out.push_back({std::string(g.name) + " Dust", g.tier, Shape::powder, g.color, 0xFFFFFF});
   }
-  const M herbs[] = {{"Sunpetal", 0, Shape::flower, 0xF0D020},  {"Moonbloom", 2, Shape::flower, 0xC0C8FF},
-                     {"Frostleaf", 1, Shape::herb, 0xA0E0F0},  {"Emberroot", 4, Shape::herb, 0xE05020},
-                     {"Bogweed", 1, Shape::herb, 0x607030},    {"Duneflower", 1, Shape::flower, 0xF0A060},
-                     {"Glowcap", 1, Shape::mushroom, 0x40A0F0}};
-  for (const M& h : herbs) {
+  for (const Loot& h : kHerbBits) {
     out.push_back({std::string(h.name) + " Extract", h.tier + 1, Shape::potion, h.color, 0xC8E8F0});
     out.push_back({std::string(h.name) + " Powder", h.tier, Shape::powder, h.color, 0xFFFFFF});
   }
@@ -380,121 +406,120 @@ struct Fixed {
   std::vector<Cand> cands;
 };
 
-std::vector<Fixed> fixed_pools() {
-  auto c = [](const char* name, int tier, Shape shape, uint32_t p, uint32_t s) { return Cand{name, tier, shape, p, s}; };
-  std::vector<Fixed> out;
-  out.push_back({"N/A",
-                 {c("Unidentified Relic", 3, Shape::statue, 0xA08040, 0x606060),
-                  c("Mysterious Parcel", 1, Shape::bag, 0xB08050, 0xE02020),
-                  c("Strange Idol Fragment", 4, Shape::summon_idol, 0x708060, 0x303030),
-                  c("Soggy Letter", 0, Shape::tome, 0xD0C8A0, 0x6080A0), c("Cracked Mirror", 1, Shape::glass, 0xC8E8F0, 0x808080),
-                  c("Rusted Locket", 1, Shape::amulet, 0xA0603A, 0x606060),
-                  c("Map Piece 1/4", 2, Shape::painting, 0xD8C8A0, 0x804020),
-                  c("Map Piece 2/4", 2, Shape::painting, 0xD8C8A0, 0x804030),
-                  c("Map Piece 3/4", 2, Shape::painting, 0xD8C8A0, 0x804040),
-                  c("Map Piece 4/4", 2, Shape::painting, 0xD8C8A0, 0x804050),
-                  c("Letter No. 1", 0, Shape::tome, 0xF0E8D0, 0x202040), c("Letter No. 2", 0, Shape::tome, 0xF0E8D0, 0x202050),
-                  c("Letter No. 3", 0, Shape::tome, 0xF0E8D0, 0x202060), c("Event Token", 1, Shape::coin, 0x40A0E0, 0xF0F0F0),
-                  c("Festival Ticket", 1, Shape::tome, 0xE02020, 0xF0E020),
-                  c("Harvest Token", 1, Shape::coin, 0xE08020, 0x40A040), c("4-Leaf Clover", 2, Shape::herb, 0x30C030, 0x208020),
-                  c("Blank Sign", 0, Shape::banner, 0x9C6B3C, 0xF0F0F0), c("Old Tin Can", 0, Shape::bucket, 0xB8B8A8, 0x806040),
-                  c("Broken Hilt", 1, Shape::sword, 0x808080, 0x6B4A2B), c("Bent Spoon", 0, Shape::wrench, 0xC0C0C8, 0x909098),
-                  c("Lost Button", 0, Shape::coin, 0x805030, 0x603020), c("Faded Photograph", 1, Shape::painting, 0xC0B090, 0x605040),
-                  c("Glass Eye", 2, Shape::gem, 0xF0F0F0, 0x2050E0), c("Wax Seal", 1, Shape::coin, 0xC02020, 0x801010),
-                  c("Cursed Doll", 4, Shape::statue, 0xB09070, 0x402030), c("Ship in a Bottle", 3, Shape::flask, 0xC8E8F0, 0x8B5A2B),
-                  c("Music Sheet", 1, Shape::tome, 0xF0F0E0, 0x202020), c("Tangled Line", 0, Shape::thread, 0xE0E0E0, 0x808080),
-                  c("Driftglass Orb", 3, Shape::light_orb, 0x80D0C0, 0xF0F0F0),
-                  c("Sealed Urn", 3, Shape::barrel, 0x806040, 0xE8C040), c("Petrified Egg", 4, Shape::egg, 0x908878, 0x605850),
-                  c("Chipped Tooth", 0, Shape::bone, 0xF0E8D0, 0xC0B8A0), c("Knotted Rope", 0, Shape::thread, 0xC8A060, 0x8B5A2B),
-                  c("Moth-Eaten Scarf", 0, Shape::shirt, 0xA09080, 0x706050), c("Unsent Letter", 1, Shape::tome, 0xF0E8D0, 0xC02020),
-                  c("Empty Locket", 1, Shape::amulet, 0xE8C040, 0xA87E18), c("Pale Feather", 1, Shape::feather, 0xF8F8FF, 0xD0D0E0)}});
-  out.push_back({"Pet Summon",
-                 {c("Puppy Treat", 1, Shape::food, 0xC08050, 0xF0E0C0), c("Kitten Yarn", 1, Shape::thread, 0xE070B0, 0xF0F0F0),
-                  c("Duckling Egg", 1, Shape::egg, 0xF0F0D0, 0xF0E020), c("Turtle Egg", 1, Shape::egg, 0xE0E8C0, 0x409040),
-                  c("Bunny Carrot", 1, Shape::food, 0xF08020, 0x40A040), c("Owlet Bell", 2, Shape::lamp, 0xE8C040, 0x9A8060),
-                  c("Lizard Egg", 2, Shape::egg, 0xC0D080, 0x608040), c("Piglet Truffle", 2, Shape::mushroom, 0x604030, 0xF0B0B0),
-                  c("Fawn Clover", 2, Shape::herb, 0x40A040, 0xA07040), c("Fox Kit Bell", 2, Shape::lamp, 0xE07030, 0xE8C040),
-                  c("Hedgehog Acorn", 1, Shape::seed, 0xA07040, 0x806050), c("Parrot Cracker", 2, Shape::food, 0xE0C080, 0x30A040),
-                  c("Penguin Fish", 3, Shape::fish, 0x7090A0, 0x202020), c("Hamster Wheel", 1, Shape::gear, 0xB8B8A8, 0xE0A060),
-                  c("Ferret Ribbon", 2, Shape::banner, 0xE02020, 0xF0E8D0), c("Batling Charm", 3, Shape::charm, 0x504050, 0xE02020),
-                  c("Spiderling Silk", 3, Shape::thread, 0xF0F0F0, 0x402830), c("Jarred Wisp", 5, Shape::flask, 0xC8E8F0, 0x80F0C0),
-                  c("Baby Drake Egg", 7, Shape::egg, 0xC06040, 0xE8C040), c("Snail Shell", 1, Shape::scale, 0xC0A070, 0x806040),
-                  c("Lamb Bell", 1, Shape::lamp, 0xF0F0F0, 0xE8C040), c("Otter Pebble", 2, Shape::gem, 0x808080, 0x6B4A2B),
-                  c("Raccoon Bandit Mask", 2, Shape::mask, 0x404048, 0xA0A0A0), c("Mole Lantern", 2, Shape::lamp, 0x504038, 0xFFB030),
-                  c("Squirrel Nut", 1, Shape::seed, 0x8A6040, 0xC08050), c("Tadpole Jar", 1, Shape::flask, 0xC8E8F0, 0x404040),
-                  c("Golem Pebble", 5, Shape::crystal, 0x908878, 0x60E0F0), c("Phoenix Ember", 9, Shape::light_orb, 0xF06020, 0xFFD040)}});
-  out.push_back({"Mount Summon",
-                 {c("Boar Saddle", 2, Shape::saddle, 0x7A5A40, 0x8B5A2B), c("Stag Saddle", 3, Shape::saddle, 0xA07040, 0x8B5A2B),
-                  c("Ram Bridle", 2, Shape::saddle, 0xE0D8C0, 0x6B4A2B), c("Drake Harness", 7, Shape::saddle, 0xB04030, 0xE8C040),
-                  c("Tortoise Yoke", 2, Shape::saddle, 0x608040, 0x9C6B3C), c("Ostrich Reins", 3, Shape::saddle, 0x404048, 0xF0E0C0),
-                  c("Bear Harness", 4, Shape::saddle, 0x6B4A2B, 0x8A8F98), c("Beetle Saddle", 5, Shape::saddle, 0x305040, 0xE8C040),
-                  c("Manta Reins", 6, Shape::saddle, 0x406080, 0xF0F0F0), c("Ox Yoke", 1, Shape::saddle, 0x8B5A2B, 0x5A3A1A),
-                  c("Griffin Bridle", 8, Shape::saddle, 0xE0C080, 0xFFFFFF), c("Cloud Carpet", 6, Shape::banner, 0xF8F8FF, 0xC03030)}});
-  out.push_back({"Summoning",
-                 {c("Siege Horn", 3, Shape::summon_idol, 0xA07040, 0xE8C040), c("Frost Moon Bell", 6, Shape::summon_orb, 0xA0E0F0, 0xE8C040),
-                  c("Sandstorm Totem", 3, Shape::summon_idol, 0xD0A870, 0x806040), c("Rain Drum", 2, Shape::summon_idol, 0x6080A0, 0x9C6B3C),
-                  c("Blizzard Bell", 4, Shape::summon_orb, 0xF0F4F8, 0x60A0F0), c("Storm Drum", 5, Shape::summon_idol, 0x60A0FF, 0x9C6B3C),
-                  c("Harvest Moon Medallion", 6, Shape::summon_orb, 0xE08020, 0xE8C040),
-                  c("Sunless Mirror", 7, Shape::summon_orb, 0x302040, 0xC0C0C8), c("Ashen Totem", 5, Shape::summon_idol, 0x6E6A66, 0xE05020)}});
-  out.push_back({"Seeds",
-                 {c("Wheat Seeds", 0, Shape::seed, 0xE0C050, 0x8B5A2B), c("Pumpkin Seeds", 0, Shape::seed, 0xF0E0B0, 0xE88020),
-                  c("Sunpetal Seeds", 0, Shape::seed, 0xF0D020, 0x6B4A2B), c("Moonbloom Seeds", 2, Shape::seed, 0xC0C8FF, 0x6B4A2B),
-                  c("Frostleaf Seeds", 1, Shape::seed, 0xA0E0F0, 0x6B4A2B), c("Emberroot Seeds", 4, Shape::seed, 0xE05020, 0x6B4A2B),
-                  c("Glowcap Spores", 1, Shape::seed, 0x40A0F0, 0x203040), c("Bogweed Seeds", 1, Shape::seed, 0x607030, 0x6B4A2B),
-                  c("Duneflower Seeds", 1, Shape::seed, 0xF0A060, 0x6B4A2B), c("Grass Seeds", 0, Shape::seed, 0x40A040, 0x6B4A2B),
-                  c("Flax Seeds", 0, Shape::seed, 0x90B0E0, 0x6B4A2B)}});
-  out.push_back({"Grab_bag",
-                 {c("Loot Bag (Hive Queen)", 2, Shape::bag, 0xF0B030, 0x202020),
-                  c("Loot Bag (Bone Colossus)", 2, Shape::bag, 0xE8E0C8, 0x303030),
-                  c("Loot Bag (Mire Serpent)", 2, Shape::bag, 0x607030, 0xC04040),
-                  c("Loot Bag (Frost Warden)", 3, Shape::bag, 0xA0E0F0, 0xF8F8FF),
-                  c("Loot Bag (Ember Titan)", 4, Shape::bag, 0xE05020, 0x302840),
-                  c("Loot Bag (Tide Leviathan)", 5, Shape::bag, 0x2080C0, 0xF07060),
-                  c("Loot Bag (Clockwork Sentinel)", 6, Shape::bag, 0xD8B040, 0xD8D8E0),
-                  c("Loot Bag (Verdant Hydra)", 7, Shape::bag, 0x40B040, 0xC0C8FF),
-                  c("Loot Bag (Void Herald)", 8, Shape::bag, 0x301040, 0xA040E0)}});
-  out.push_back({"Grab Bag",
-                 {c("Timber Box", 0, Shape::chest, 0x9C6B3C, 0x6B4A2B), c("Riveted Box", 2, Shape::chest, 0x8A8F98, 0x5A5F66),
-                  c("Gilded Box", 4, Shape::chest, 0xE8C040, 0xA87E18), c("Tackle Box", 1, Shape::chest, 0x2080C0, 0x9C6B3C),
-                  c("Treat Sack", 1, Shape::bag, 0xE08020, 0x202020), c("Wrapped Gift", 1, Shape::chest, 0xE02020, 0x20B030),
-                  c("Herb Pouch", 1, Shape::bag, 0x60A040, 0xA08060)}});
-  out.push_back({"Background object",
-                 {c("Boulder Pile", 0, Shape::block, 0x707070, 0x505050), c("Bone Heap", 1, Shape::bone, 0xE8E0C8, 0xA09880)}});
-  out.push_back({"Key",
-                 {c("Crypt Key", 3, Shape::key, 0x808080, 0x404040), c("Tidal Key", 4, Shape::key, 0x2080C0, 0xF07060),
-                  c("Ember Key", 5, Shape::key, 0xE05020, 0x302840), c("Frost Key", 5, Shape::key, 0xA0E0F0, 0xF8F8FF),
-                  c("Golden Key", 2, Shape::key, 0xE8C040, 0xA87E18)}});
-  out.push_back({"Critter",
-                 {c("Ox", 1, Shape::critter, 0x8B5A2B, 0xF0E0C0), c("Tree Frog", 0, Shape::frog, 0x40C040, 0xF0E020),
-                  c("Snail", 0, Shape::snail, 0xC0A070, 0x909070), c("Field Mouse", 0, Shape::critter, 0x9A8060, 0xF0B0B0),
-                  c("Ladybug", 0, Shape::insect, 0xE02020, 0x202020)}});
-  out.push_back({"Light_Pet", {c("Wisp Lantern", 5, Shape::light_orb, 0x80F0C0, 0xFFB030)}});
-  out.push_back({"Dye", {c("Gold Dye", 3, Shape::dye, 0xE8C040, 0xFFFFA0)}});
-  out.push_back({"Informational",
-                 {c("Field Notes: Caves", 1, Shape::tome, 0x808080, 0xE8D8B0), c("Field Notes: Ores", 1, Shape::tome, 0xB08D57, 0xE8D8B0),
-                  c("Field Notes: Beasts", 2, Shape::tome, 0x806040, 0xE8D8B0), c("Tide Table", 2, Shape::tome, 0x2080C0, 0xE8D8B0),
-                  c("Moon Dial", 3, Shape::clock, 0xC0C8FF, 0x404048), c("Pocket Sundial", 1, Shape::clock, 0xE8C040, 0x808080)}});
-  out.push_back({"Miscellaneous",
-                 {c("1st Place Trophy", 5, Shape::statue, 0xE8C040, 0x9C6B3C), c("2nd Place Trophy", 4, Shape::statue, 0xD0D4DC, 0x9C6B3C),
-                  c("3rd Place Trophy", 3, Shape::statue, 0xC87533, 0x9C6B3C), c("Glass Marble", 0, Shape::light_orb, 0x60B0F0, 0xF0F0F0),
-                  c("Pocket Mirror", 1, Shape::glass, 0xC8E8F0, 0xE8C040), c("Tin Whistle", 0, Shape::gadget, 0xB8B8A8, 0x80807A),
-                  c("Wind Chime", 1, Shape::lamp, 0xC0C0C8, 0x9C6B3C)}});
-  out.push_back({"Furniture",
-                 {c("Portrait of the Sunken Admiral", 5, Shape::painting, 0x2050A0, 0xE8C040),
-                  c("Hound Statue", 1, Shape::statue, 0x808080, 0x606060), c("Seraph Statue", 2, Shape::statue, 0xE8E4DC, 0xC0B8B0),
-                  c("Painting: Harbor at Dawn", 3, Shape::painting, 0xF0A060, 0x2080C0),
-                  c("Tall Case Clock", 2, Shape::clock, 0x6B4A2B, 0xE8C040), c("Upright Piano", 3, Shape::piano, 0x302020, 0xF0F0F0),
-                  c("Painting: Still Life", 2, Shape::painting, 0xC04040, 0x40A040), c("Globe", 2, Shape::light_orb, 0x2080C0, 0x40A040),
-                  c("Sink", 1, Shape::sink, 0xD0D4DC, 0x60A0F0), c("Bathtub", 1, Shape::bathtub, 0xF0F0F0, 0xD0D4DC)}});
-  out.push_back({"Ammunition",
-                 {c("Blunt Arrow", 0, Shape::arrow, 0x9C6B3C, 0x808080), c("Barbed Arrow", 1, Shape::arrow, 0x9C6B3C, 0x5A5F66),
-                  c("Whistling Arrow", 1, Shape::arrow, 0x9C6B3C, 0xF0F0F0), c("Hollow Bullet", 2, Shape::bullet, 0x8A8F98, 0x404040),
-                  c("Blessed Bolt", 4, Shape::arrow, 0xFFE080, 0xD0D4DC), c("Chalk Dart", 0, Shape::dart, 0xF0F0E8, 0x9C6B3C),
-                  c("Thorn Dart", 1, Shape::dart, 0x409040, 0x9C6B3C), c("Flare", 1, Shape::bullet, 0xF04020, 0xFFB030),
-                  c("Blue Flare", 2, Shape::bullet, 0x2050E0, 0x60B0F0), c("Harpoon Bolt", 2, Shape::arrow, 0x8A8F98, 0x2080C0),
-                  c("Lead Pellet", 0, Shape::bullet, 0x4F5866, 0x363C46), c("Glass Bead", 0, Shape::bullet, 0xC8E8F0, 0xFFFFFF)}});
-  return out;
-}
+// The categories that only the found items fill, each with its own
+// candidates.
+const std::vector<Fixed> kFixedPools = {
+    {"N/A",
+     {{"Unidentified Relic", 3, Shape::statue, 0xA08040, 0x606060},
+      {"Mysterious Parcel", 1, Shape::bag, 0xB08050, 0xE02020},
+      {"Strange Idol Fragment", 4, Shape::summon_idol, 0x708060, 0x303030},
+      {"Soggy Letter", 0, Shape::tome, 0xD0C8A0, 0x6080A0}, {"Cracked Mirror", 1, Shape::glass, 0xC8E8F0, 0x808080},
+      {"Rusted Locket", 1, Shape::amulet, 0xA0603A, 0x606060},
+      {"Map Piece 1/4", 2, Shape::painting, 0xD8C8A0, 0x804020},
+      {"Map Piece 2/4", 2, Shape::painting, 0xD8C8A0, 0x804030},
+      {"Map Piece 3/4", 2, Shape::painting, 0xD8C8A0, 0x804040},
+      {"Map Piece 4/4", 2, Shape::painting, 0xD8C8A0, 0x804050},
+      {"Letter No. 1", 0, Shape::tome, 0xF0E8D0, 0x202040}, {"Letter No. 2", 0, Shape::tome, 0xF0E8D0, 0x202050},
+      {"Letter No. 3", 0, Shape::tome, 0xF0E8D0, 0x202060}, {"Event Token", 1, Shape::coin, 0x40A0E0, 0xF0F0F0},
+      {"Festival Ticket", 1, Shape::tome, 0xE02020, 0xF0E020},
+      {"Harvest Token", 1, Shape::coin, 0xE08020, 0x40A040}, {"4-Leaf Clover", 2, Shape::herb, 0x30C030, 0x208020},
+      {"Blank Sign", 0, Shape::banner, 0x9C6B3C, 0xF0F0F0}, {"Old Tin Can", 0, Shape::bucket, 0xB8B8A8, 0x806040},
+      {"Broken Hilt", 1, Shape::sword, 0x808080, 0x6B4A2B}, {"Bent Spoon", 0, Shape::wrench, 0xC0C0C8, 0x909098},
+      {"Lost Button", 0, Shape::coin, 0x805030, 0x603020}, {"Faded Photograph", 1, Shape::painting, 0xC0B090, 0x605040},
+      {"Glass Eye", 2, Shape::gem, 0xF0F0F0, 0x2050E0}, {"Wax Seal", 1, Shape::coin, 0xC02020, 0x801010},
+      {"Cursed Doll", 4, Shape::statue, 0xB09070, 0x402030}, {"Ship in a Bottle", 3, Shape::flask, 0xC8E8F0, 0x8B5A2B},
+      {"Music Sheet", 1, Shape::tome, 0xF0F0E0, 0x202020}, {"Tangled Line", 0, Shape::thread, 0xE0E0E0, 0x808080},
+      {"Driftglass Orb", 3, Shape::light_orb, 0x80D0C0, 0xF0F0F0},
+      {"Sealed Urn", 3, Shape::barrel, 0x806040, 0xE8C040}, {"Petrified Egg", 4, Shape::egg, 0x908878, 0x605850},
+      {"Chipped Tooth", 0, Shape::bone, 0xF0E8D0, 0xC0B8A0}, {"Knotted Rope", 0, Shape::thread, 0xC8A060, 0x8B5A2B},
+      {"Moth-Eaten Scarf", 0, Shape::shirt, 0xA09080, 0x706050}, {"Unsent Letter", 1, Shape::tome, 0xF0E8D0, 0xC02020},
+      {"Empty Locket", 1, Shape::amulet, 0xE8C040, 0xA87E18}, {"Pale Feather", 1, Shape::feather, 0xF8F8FF, 0xD0D0E0}}},
+    {"Pet Summon",
+     {{"Puppy Treat", 1, Shape::food, 0xC08050, 0xF0E0C0}, {"Kitten Yarn", 1, Shape::thread, 0xE070B0, 0xF0F0F0},
+      {"Duckling Egg", 1, Shape::egg, 0xF0F0D0, 0xF0E020}, {"Turtle Egg", 1, Shape::egg, 0xE0E8C0, 0x409040},
+      {"Bunny Carrot", 1, Shape::food, 0xF08020, 0x40A040}, {"Owlet Bell", 2, Shape::lamp, 0xE8C040, 0x9A8060},
+      {"Lizard Egg", 2, Shape::egg, 0xC0D080, 0x608040}, {"Piglet Truffle", 2, Shape::mushroom, 0x604030, 0xF0B0B0},
+      {"Fawn Clover", 2, Shape::herb, 0x40A040, 0xA07040}, {"Fox Kit Bell", 2, Shape::lamp, 0xE07030, 0xE8C040},
+      {"Hedgehog Acorn", 1, Shape::seed, 0xA07040, 0x806050}, {"Parrot Cracker", 2, Shape::food, 0xE0C080, 0x30A040},
+      {"Penguin Fish", 3, Shape::fish, 0x7090A0, 0x202020}, {"Hamster Wheel", 1, Shape::gear, 0xB8B8A8, 0xE0A060},
+      {"Ferret Ribbon", 2, Shape::banner, 0xE02020, 0xF0E8D0}, {"Batling Charm", 3, Shape::charm, 0x504050, 0xE02020},
+      {"Spiderling Silk", 3, Shape::thread, 0xF0F0F0, 0x402830}, {"Jarred Wisp", 5, Shape::flask, 0xC8E8F0, 0x80F0C0},
+      {"Baby Drake Egg", 7, Shape::egg, 0xC06040, 0xE8C040}, {"Snail Shell", 1, Shape::scale, 0xC0A070, 0x806040},
+      {"Lamb Bell", 1, Shape::lamp, 0xF0F0F0, 0xE8C040}, {"Otter Pebble", 2, Shape::gem, 0x808080, 0x6B4A2B},
+      {"Raccoon Bandit Mask", 2, Shape::mask, 0x404048, 0xA0A0A0}, {"Mole Lantern", 2, Shape::lamp, 0x504038, 0xFFB030},
+      {"Squirrel Nut", 1, Shape::seed, 0x8A6040, 0xC08050}, {"Tadpole Jar", 1, Shape::flask, 0xC8E8F0, 0x404040},
+      {"Golem Pebble", 5, Shape::crystal, 0x908878, 0x60E0F0}, {"Phoenix Ember", 9, Shape::light_orb, 0xF06020, 0xFFD040}}},
+    {"Mount Summon",
+     {{"Boar Saddle", 2, Shape::saddle, 0x7A5A40, 0x8B5A2B}, {"Stag Saddle", 3, Shape::saddle, 0xA07040, 0x8B5A2B},
+      {"Ram Bridle", 2, Shape::saddle, 0xE0D8C0, 0x6B4A2B}, {"Drake Harness", 7, Shape::saddle, 0xB04030, 0xE8C040},
+      {"Tortoise Yoke", 2, Shape::saddle, 0x608040, 0x9C6B3C}, {"Ostrich Reins", 3, Shape::saddle, 0x404048, 0xF0E0C0},
+      {"Bear Harness", 4, Shape::saddle, 0x6B4A2B, 0x8A8F98}, {"Beetle Saddle", 5, Shape::saddle, 0x305040, 0xE8C040},
+      {"Manta Reins", 6, Shape::saddle, 0x406080, 0xF0F0F0}, {"Ox Yoke", 1, Shape::saddle, 0x8B5A2B, 0x5A3A1A},
+      {"Griffin Bridle", 8, Shape::saddle, 0xE0C080, 0xFFFFFF}, {"Cloud Carpet", 6, Shape::banner, 0xF8F8FF, 0xC03030}}},
+    {"Summoning",
+     {{"Siege Horn", 3, Shape::summon_idol, 0xA07040, 0xE8C040}, {"Frost Moon Bell", 6, Shape::summon_orb, 0xA0E0F0, 0xE8C040},
+      {"Sandstorm Totem", 3, Shape::summon_idol, 0xD0A870, 0x806040}, {"Rain Drum", 2, Shape::summon_idol, 0x6080A0, 0x9C6B3C},
+      {"Blizzard Bell", 4, Shape::summon_orb, 0xF0F4F8, 0x60A0F0}, {"Storm Drum", 5, Shape::summon_idol, 0x60A0FF, 0x9C6B3C},
+      {"Harvest Moon Medallion", 6, Shape::summon_orb, 0xE08020, 0xE8C040},
+      {"Sunless Mirror", 7, Shape::summon_orb, 0x302040, 0xC0C0C8}, {"Ashen Totem", 5, Shape::summon_idol, 0x6E6A66, 0xE05020}}},
+    {"Seeds",
+     {{"Wheat Seeds", 0, Shape::seed, 0xE0C050, 0x8B5A2B}, {"Pumpkin Seeds", 0, Shape::seed, 0xF0E0B0, 0xE88020},
+      {"Sunpetal Seeds", 0, Shape::seed, 0xF0D020, 0x6B4A2B}, {"Moonbloom Seeds", 2, Shape::seed, 0xC0C8FF, 0x6B4A2B},
+      {"Frostleaf Seeds", 1, Shape::seed, 0xA0E0F0, 0x6B4A2B}, {"Emberroot Seeds", 4, Shape::seed, 0xE05020, 0x6B4A2B},
+      {"Glowcap Spores", 1, Shape::seed, 0x40A0F0, 0x203040}, {"Bogweed Seeds", 1, Shape::seed, 0x607030, 0x6B4A2B},
+      {"Duneflower Seeds", 1, Shape::seed, 0xF0A060, 0x6B4A2B}, {"Grass Seeds", 0, Shape::seed, 0x40A040, 0x6B4A2B},
+      {"Flax Seeds", 0, Shape::seed, 0x90B0E0, 0x6B4A2B}}},
+    {"Grab_bag",
+     {{"Loot Bag (Hive Queen)", 2, Shape::bag, 0xF0B030, 0x202020},
+      {"Loot Bag (Bone Colossus)", 2, Shape::bag, 0xE8E0C8, 0x303030},
+      {"Loot Bag (Mire Serpent)", 2, Shape::bag, 0x607030, 0xC04040},
+      {"Loot Bag (Frost Warden)", 3, Shape::bag, 0xA0E0F0, 0xF8F8FF},
+      {"Loot Bag (Ember Titan)", 4, Shape::bag, 0xE05020, 0x302840},
+      {"Loot Bag (Tide Leviathan)", 5, Shape::bag, 0x2080C0, 0xF07060},
+      {"Loot Bag (Clockwork Sentinel)", 6, Shape::bag, 0xD8B040, 0xD8D8E0},
+      {"Loot Bag (Verdant Hydra)", 7, Shape::bag, 0x40B040, 0xC0C8FF},
+      {"Loot Bag (Void Herald)", 8, Shape::bag, 0x301040, 0xA040E0}}},
+    {"Grab Bag",
+     {{"Timber Box", 0, Shape::chest, 0x9C6B3C, 0x6B4A2B}, {"Riveted Box", 2, Shape::chest, 0x8A8F98, 0x5A5F66},
+      {"Gilded Box", 4, Shape::chest, 0xE8C040, 0xA87E18}, {"Tackle Box", 1, Shape::chest, 0x2080C0, 0x9C6B3C},
+      {"Treat Sack", 1, Shape::bag, 0xE08020, 0x202020}, {"Wrapped Gift", 1, Shape::chest, 0xE02020, 0x20B030},
+      {"Herb Pouch", 1, Shape::bag, 0x60A040, 0xA08060}}},
+    {"Background object",
+     {{"Boulder Pile", 0, Shape::block, 0x707070, 0x505050}, {"Bone Heap", 1, Shape::bone, 0xE8E0C8, 0xA09880}}},
+    {"Key",
+     {{"Crypt Key", 3, Shape::key, 0x808080, 0x404040}, {"Tidal Key", 4, Shape::key, 0x2080C0, 0xF07060},
+      {"Ember Key", 5, Shape::key, 0xE05020, 0x302840}, {"Frost Key", 5, Shape::key, 0xA0E0F0, 0xF8F8FF},
+      {"Golden Key", 2, Shape::key, 0xE8C040, 0xA87E18}}},
+    {"Critter",
+     {{"Ox", 1, Shape::critter, 0x8B5A2B, 0xF0E0C0}, {"Tree Frog", 0, Shape::frog, 0x40C040, 0xF0E020},
+      {"Snail", 0, Shape::snail, 0xC0A070, 0x909070}, {"Field Mouse", 0, Shape::critter, 0x9A8060, 0xF0B0B0},
+      {"Ladybug", 0, Shape::insect, 0xE02020, 0x202020}}},
+    {"Light_Pet", {{"Wisp Lantern", 5, Shape::light_orb, 0x80F0C0, 0xFFB030}}},
+    {"Dye", {{"Gold Dye", 3, Shape::dye, 0xE8C040, 0xFFFFA0}}},
+    {"Informational",
+     {{"Field Notes: Caves", 1, Shape::tome, 0x808080, 0xE8D8B0}, {"Field Notes: Ores", 1, Shape::tome, 0xB08D57, 0xE8D8B0},
+      {"Field Notes: Beasts", 2, Shape::tome, 0x806040, 0xE8D8B0}, {"Tide Table", 2, Shape::tome, 0x2080C0, 0xE8D8B0},
+      {"Moon Dial", 3, Shape::clock, 0xC0C8FF, 0x404048}, {"Pocket Sundial", 1, Shape::clock, 0xE8C040, 0x808080}}},
+    {"Miscellaneous",
+     {{"1st Place Trophy", 5, Shape::statue, 0xE8C040, 0x9C6B3C}, {"2nd Place Trophy", 4, Shape::statue, 0xD0D4DC, 0x9C6B3C},
+      {"3rd Place Trophy", 3, Shape::statue, 0xC87533, 0x9C6B3C}, {"Glass Marble", 0, Shape::light_orb, 0x60B0F0, 0xF0F0F0},
+      {"Pocket Mirror", 1, Shape::glass, 0xC8E8F0, 0xE8C040}, {"Tin Whistle", 0, Shape::gadget, 0xB8B8A8, 0x80807A},
+      {"Wind Chime", 1, Shape::lamp, 0xC0C0C8, 0x9C6B3C}}},
+    {"Furniture",
+     {{"Portrait of the Sunken Admiral", 5, Shape::painting, 0x2050A0, 0xE8C040},
+      {"Hound Statue", 1, Shape::statue, 0x808080, 0x606060}, {"Seraph Statue", 2, Shape::statue, 0xE8E4DC, 0xC0B8B0},
+      {"Painting: Harbor at Dawn", 3, Shape::painting, 0xF0A060, 0x2080C0},
+      {"Tall Case Clock", 2, Shape::clock, 0x6B4A2B, 0xE8C040}, {"Upright Piano", 3, Shape::piano, 0x302020, 0xF0F0F0},
+      {"Painting: Still Life", 2, Shape::painting, 0xC04040, 0x40A040}, {"Globe", 2, Shape::light_orb, 0x2080C0, 0x40A040},
+      {"Sink", 1, Shape::sink, 0xD0D4DC, 0x60A0F0}, {"Bathtub", 1, Shape::bathtub, 0xF0F0F0, 0xD0D4DC}}},
+    {"Ammunition",
+     {{"Blunt Arrow", 0, Shape::arrow, 0x9C6B3C, 0x808080}, {"Barbed Arrow", 1, Shape::arrow, 0x9C6B3C, 0x5A5F66},
+      {"Whistling Arrow", 1, Shape::arrow, 0x9C6B3C, 0xF0F0F0}, {"Hollow Bullet", 2, Shape::bullet, 0x8A8F98, 0x404040},
+      {"Blessed Bolt", 4, Shape::arrow, 0xFFE080, 0xD0D4DC}, {"Chalk Dart", 0, Shape::dart, 0xF0F0E8, 0x9C6B3C},
+      {"Thorn Dart", 1, Shape::dart, 0x409040, 0x9C6B3C}, {"Flare", 1, Shape::bullet, 0xF04020, 0xFFB030},
+      {"Blue Flare", 2, Shape::bullet, 0x2050E0, 0x60B0F0}, {"Harpoon Bolt", 2, Shape::arrow, 0x8A8F98, 0x2080C0},
+      {"Lead Pellet", 0, Shape::bullet, 0x4F5866, 0x363C46}, {"Glass Bead", 0, Shape::bullet, 0xC8E8F0, 0xFFFFFF}}},
+};
 
 int band_of(const std::string& name) {
   if (name.size() <= 8) return 0;
@@ -502,15 +527,42 @@ int band_of(const std::string& name) {
   return 2;
 }
 
-}  // namespace
 
-void build_fillers(Registry& r) {
-  // Set entries first: the armour sets of every armour material, and one
-  // costume for each costume theme.
-  const char* armour_sets[] = {"Copper", "Tin", "Bronze", "Iron", "Lead", "Silver", "Steel", "Gold", "Platinum",
-                               "Emberite", "Mythril", "Orichalcum", "Adamantite", "Titanium", "Verdite",
-                               "Frostite", "Voidsteel", "Starmetal", "Aurora", "Tempest", "Abyssal", "Radiant"};
-  for (const char* m : armour_sets) {
+// The armour materials whose sets are entries of their own.
+const char* const kArmourSets[] = {"Copper",     "Tin",      "Bronze",   "Iron",     "Lead",      "Silver",
+                                   "Steel",      "Gold",     "Platinum", "Emberite", "Mythril",   "Orichalcum",
+                                   "Adamantite", "Titanium", "Verdite",  "Frostite", "Voidsteel", "Starmetal",
+                                   "Aurora",     "Tempest",  "Abyssal",  "Radiant"};
+constexpr int kVanitySets = 122 - 22;  // one costume for each of the first themes
+
+// Weapons of the fillers that a player reads as tools: they are picked from
+// the weapons' pool, as many as the smiths' battleaxes and warhammers that
+// the families count as weapons, and then are tools.
+const char* const kToolWords[] = {"Mattock", "Sickle", "Machete", "Cleaver"};
+constexpr int kToolsAmongWeapons = 17;
+
+bool has_tool_word(const std::string& name) {
+  const std::string last = name.substr(name.rfind(' ') + 1);
+  for (const char* w : kToolWords) {
+    if (last == w) return true;
+  }
+  return false;
+}
+
+// The records of each category.
+const std::map<std::string, int> kCategorySizes = {
+    {"Crafting material", 376}, {"Weapon", 338}, {"Vanity", 314}, {"Armor", 267}, {"Furniture", 151},
+    {"Tool", 136}, {"Potion", 81}, {"Wall", 73}, {"Accessory", 68}, {"Ammunition", 43}, {"Dye", 40},
+    {"N/A", 36}, {"Pet Summon", 29}, {"Block", 28}, {"Informational", 23}, {"Ore", 21}, {"Summoning", 19},
+    {"Miscellaneous", 15}, {"Mechanism", 13}, {"Mount Summon", 12}, {"Seeds", 11}, {"Grab_bag", 9},
+    {"Light Source", 9}, {"Gem", 7}, {"Grab Bag", 7}, {"Consumable", 6}, {"Critter", 5}, {"Key", 5},
+    {"Light_Pet", 4}, {"Storage", 3}, {"Background object", 2}, {"Brick", 1}, {"Minecart", 1},
+};
+
+// Set entries first: the armour sets of every armour material, and one
+// costume for each costume theme.
+void add_set_entries(Registry& r) {
+  for (const char* m : kArmourSets) {
     std::string helm = r.has(std::string(m) + " Helmet") ? std::string(m) + " Helmet" : std::string(m) + " Greathelm";
     if (!r.has(helm)) helm = std::string(m) + " Helm";
     if (!r.has(helm)) helm = std::string(m) + " Crown";
@@ -521,38 +573,28 @@ void build_fillers(Registry& r) {
     it.no_value_rank = 1;
     it.no_rarity_rank = 1;
   }
-  const int vanity_sets = 122 - 22;
-  for (int t = 0; t < vanity_sets; ++t) {
+  for (int t = 0; t < kVanitySets; ++t) {
     std::string name = std::string(kThemes[t]) + " " + kSetWords[t % 4];
     Item& it = r.add(name, "Vanity", 1 + t % 5, Shape::armor_set, theme_color(t), theme_color(t + 5));
     it.no_value_rank = 1;
     it.no_rarity_rank = 1;
   }
+}
 
-  const std::map<std::string, int> targets = {
-      {"Crafting material", 376}, {"Weapon", 338}, {"Vanity", 314}, {"Armor", 267}, {"Furniture", 151},
-      {"Tool", 136}, {"Potion", 81}, {"Wall", 73}, {"Accessory", 68}, {"Ammunition", 43}, {"Dye", 40},
-      {"N/A", 36}, {"Pet Summon", 29}, {"Block", 28}, {"Informational", 23}, {"Ore", 21}, {"Summoning", 19},
-      {"Miscellaneous", 15}, {"Mechanism", 13}, {"Mount Summon", 12}, {"Seeds", 11}, {"Grab_bag", 9},
-      {"Light Source", 9}, {"Gem", 7}, {"Grab Bag", 7}, {"Consumable", 6}, {"Critter", 5}, {"Key", 5},
-      {"Light_Pet", 4}, {"Storage", 3}, {"Background object", 2}, {"Brick", 1}, {"Minecart", 1},
-  };
-
-  // Candidate pools per category, in a fixed, shuffled order.
+// Candidate pools per category, in a fixed, shuffled order.
+std::map<std::string, std::vector<Cand>> candidate_pools() {
   std::map<std::string, std::vector<Cand>> pools;
-  {
-    std::vector<Cand> w = combine(kWeaponLooks, kWeaponNouns, 0x6B4A2B);
-    for (const Cand& cnd : plain(kWeaponShort, 1, 0x9AA0A8, 0x6B4A2B)) w.push_back(cnd);
-    pools["Weapon"] = w;
-    pools["Armor"] = combine(kArmorLooks, kArmorNouns, 0x404040);
-    pools["Vanity"] = vanity_pieces(vanity_sets);
-    std::vector<Cand> m = creature_parts();
-    for (const Cand& cnd : other_materials()) m.push_back(cnd);
-    pools["Crafting material"] = m;
-    pools["Potion"] = potion_pool();
-    pools["Tool"] = tool_pool();
-    for (Fixed& f : fixed_pools()) pools[f.type] = f.cands;
-  }
+  std::vector<Cand> w = combine(kWeaponLooks, kWeaponNouns, 0x6B4A2B);
+  for (const Cand& cnd : plain(kWeaponShort, 1, 0x9AA0A8, 0x6B4A2B)) w.push_back(cnd);
+  pools["Weapon"] = w;
+  pools["Armor"] = combine(kArmorLooks, kArmorNouns, 0x404040);
+  pools["Vanity"] = vanity_pieces(kVanitySets);
+  std::vector<Cand> m = creature_parts();
+  for (const Cand& cnd : other_materials()) m.push_back(cnd);
+  pools["Crafting material"] = m;
+  pools["Potion"] = potion_pool();
+  pools["Tool"] = tool_pool();
+  for (const Fixed& f : kFixedPools) pools[f.type] = f.cands;
   Rng rng(0xC0FFEE);
   for (auto& [type, pool] : pools) {
     for (size_t i = pool.size(); i > 1; --i) {
@@ -560,69 +602,113 @@ void build_fillers(Registry& r) {
       std::swap(pool[i - 1], pool[j]);
     }
   }
+  return pools;
+}
 
-  // What each category still needs, and what the name lengths still need.
-  std::map<std::string, int> need;
-  for (const auto& [type, target] : targets) need[type] = target - r.count_type(type);
-  int band_need[3] = {288, 318, 1547};
-  for (const Item& it : r.items()) band_need[band_of(it.name)] -= 1;
 
-  std::map<std::string, std::vector<Cand>> by_band[3];
-  for (auto& [type, pool] : pools) {
-    for (const Cand& cnd : pool) {
-      if (!r.can_add(cnd.name)) continue;
-      by_band[band_of(cnd.name)][type].push_back(cnd);
+// The pick: a candidate at a time, from the band of name lengths that is
+// scarcest, the categories taking turns.
+class BandPick {
+ public:
+  BandPick(Registry& r, const std::map<std::string, std::vector<Cand>>& pools, std::map<std::string, int> need)
+      : r_(r), need_(std::move(need)) {
+    for (const Item& it : r.items()) band_need_[band_of(it.name)] -= 1;
+    for (const auto& [type, pool] : pools) {
+      for (const Cand& cnd : pool) {
+        if (r.can_add(cnd.name)) by_band_[band_of(cnd.name)][type].push_back(cnd);
+      }
     }
+    for (const auto& [type, n] : need_) order_.push_back(type);
   }
-  std::map<std::string, size_t> next[3];
-  std::vector<std::string> order;
-  for (const auto& [type, target] : targets) order.push_back(type);
-  size_t turn = 0;
-  auto supply = [&](int b) {
-    int s = 0;
-    for (const std::string& t : order) {
-      if (need[t] <= 0) continue;
-      int left = static_cast<int>(by_band[b][t].size() - next[b][t]);
-      s += std::min(left, need[t]);
+
+  bool done() const {
+    for (const auto& [t, n] : need_) {
+      if (n > 0) return false;
     }
-    return s;
-  };
-  for (;;) {
-    int total = 0;
-    for (const std::string& t : order) total += std::max(0, need[t]);
-    if (total == 0) break;
-    // The scarcest band goes first.
+    return true;
+  }
+
+  // Adds one candidate; false when no category that needs more has one.
+  bool take_one() {
     int bands[3] = {0, 1, 2};
     double scarcity[3];
     for (int b = 0; b < 3; ++b) {
-      int s = supply(b);
-      scarcity[b] = band_need[b] <= 0 ? -1.0 : (s == 0 ? 1e9 : static_cast<double>(band_need[b]) / s);
+      const int s = supply(b);
+      scarcity[b] = band_need_[b] <= 0 ? -1.0 : (s == 0 ? 1e9 : static_cast<double>(band_need_[b]) / s);
     }
-    std::sort(bands, bands + 3, [&](int a, int b) { return scarcity[a] != scarcity[b] ? scarcity[a] > scarcity[b] : a < b; });
-    bool taken = false;
-    for (int bi = 0; bi < 3 && !taken; ++bi) {
-      int b = bands[bi];
-      for (size_t k = 0; k < order.size() && !taken; ++k) {
-        const std::string& t = order[(turn + k) % order.size()];
-        if (need[t] <= 0) continue;
-        std::vector<Cand>& list = by_band[b][t];
-        while (next[b][t] < list.size() && !r.can_add(list[next[b][t]].name)) ++next[b][t];
-        if (next[b][t] >= list.size()) continue;
-        const Cand& cnd = list[next[b][t]++];
-        r.add(cnd.name, t, cnd.tier, cnd.shape, cnd.primary, cnd.secondary).beast_part = cnd.beast_part;
-        need[t] -= 1;
-        band_need[b] -= 1;
-        taken = true;
-        turn = (turn + k + 1) % order.size();
+    std::sort(bands, bands + 3,
+              [&](int a, int b) { return scarcity[a] != scarcity[b] ? scarcity[a] > scarcity[b] : a < b; });
+    for (int b : bands) {
+      for (size_t k = 0; k < order_.size(); ++k) {
+        const std::string& t = order_[(turn_ + k) % order_.size()];
+        if (need_[t] <= 0) continue;
+        std::vector<Cand>& list = by_band_[b][t];
+        size_t& next = next_[b][t];
+        while (next < list.size() && !r_.can_add(list[next].name)) ++next;
+        if (next >= list.size()) continue;
+        const Cand& cnd = list[next++];
+        r_.add(cnd.name, t, cnd.tier, cnd.shape, cnd.primary, cnd.secondary).beast_part = cnd.beast_part;
+        need_[t] -= 1;
+        band_need_[b] -= 1;
+        turn_ = (turn_ + k + 1) % order_.size();
+        return true;
       }
     }
-    if (!taken) {
-      for (const std::string& t : order) {
-        if (need[t] > 0) std::fprintf(stderr, "catalogue-generator: category %s short by %d\n", t.c_str(), need[t]);
-      }
+    return false;
+  }
+
+  void report_short() const {
+    for (const auto& [t, n] : need_) {
+      if (n > 0) std::fprintf(stderr, "catalogue-generator: category %s short by %d\n", t.c_str(), n);
+    }
+  }
+
+ private:
+  // How many candidates of the band the needy categories can still take.
+  int supply(int b) {
+    int s = 0;
+    for (const std::string& t : order_) {
+      if (need_[t] <= 0) continue;
+      const int left = static_cast<int>(by_band_[b][t].size() - next_[b][t]);
+      s += std::min(left, need_[t]);
+    }
+    return s;
+  }
+
+  Registry& r_;
+  std::map<std::string, int> need_;
+  int band_need_[3] = {288, 318, 1547};  // names of up to 8, of 9 or 10, of more characters
+  std::map<std::string, std::vector<Cand>> by_band_[3];
+  std::map<std::string, size_t> next_[3];
+  std::vector<std::string> order_;
+  size_t turn_ = 0;
+};
+
+}  // namespace
+
+// Every category completed to its size from its pool, the pick balancing
+// the name lengths across the whole catalogue.
+void build_fillers(Registry& r) {
+  add_set_entries(r);
+  std::map<std::string, int> need;
+  for (const auto& [type, target] : kCategorySizes) need[type] = target - r.count_type(type);
+  need["Weapon"] += kToolsAmongWeapons;
+  need["Tool"] -= kToolsAmongWeapons;
+  BandPick pick(r, candidate_pools(), need);
+  while (!pick.done()) {
+    if (!pick.take_one()) {
+      pick.report_short();
       std::exit(1);
     }
   }
+  int retyped = 0;
+  for (Item& it : r.items()) {
+    if (it.type == "Weapon" && !it.has_recipe && has_tool_word(it.name)) {
+      it.type = "Tool";
+      ++retyped;
+    }
+  }
+  if (retyped != kToolsAmongWeapons) fail("fillers: " + std::to_string(retyped) + " weapons read as tools");
 }
 
 }  // namespace catalogue::generator

@@ -6,7 +6,33 @@
 
 namespace catalogue::generator {
 
-void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
+namespace {
+
+constexpr int kFewestLoot = 4;  // for a named drop slot
+
+// A drop slot wants a few loot materials that fit it: a named drop that
+// has too few keeps its material, and a recipe takes extra slots only
+// where enough loot fits it.
+void limit_drop_slots(Registry& reg, const std::vector<Item*>& recipes, int fewest_for_extras) {
+  const std::vector<Item*> loot = loot_materials(reg, recipes);
+  auto fitting_loot = [&](const Item& it) {
+    int n = 0;
+    for (const Item* c : loot) n += loot_fits(it, *c) ? 1 : 0;
+    return n;
+  };
+  for (Item* it : recipes) {
+    const int fitting = fitting_loot(*it);
+    for (Pair& p : it->pairs) {
+      if (p.flex && fitting < kFewestLoot) p.flex = false;
+    }
+    if (fitting < fewest_for_extras && it->max_extras < 0) it->max_extras = 0;
+  }
+  settle_tiers(reg, recipes);  // a named drop kept may be of a later tier than its result
+}
+
+}  // namespace
+
+void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes, int fewest_for_extras) {
   // Extra drop slots: how many pairs each recipe has. Gear, gadgets and
   // summons may take up to two monster drops or other loot materials beside
   // their main materials (a few great works up to four); the numbers of
@@ -14,6 +40,7 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
   // The sigil of the last boss is the one recipe of eight pairs.
   reg.get("Crown of Stars").max_extras = 4;
   reg.get("Voyager Boots").max_extras = 3;
+  limit_drop_slots(reg, recipes, fewest_for_extras);
   auto extras_allowed = [](const Item& it) {
     if (it.max_extras >= 0) return it.max_extras;
     const std::string& st = it.stations;
@@ -21,8 +48,10 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
     bool gear = t == "Weapon" || t == "Tool" || t == "Armor" || t == "Accessory";
     if (st == "19" && gear) return 3;
     if (st == "9" && gear) return 1;
+    if ((st == "5" || st == "14" || st == "20" || st == "23") && gear) return 1;  // hide, bone and crystal gear
     if ((st == "6>7" || st == "1>2") && gear) return 2;
     if (t == "Summoning" || t == "Informational") return 2;
+    if ((t == "Potion" || t == "Consumable") && !st.empty()) return 1;  // a herb or a beast's part stirred in
     return 0;
   };
   const int target[9] = {0, 424, 244, 72, 28, 8, 2, 0, 1};
@@ -64,6 +93,8 @@ void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes) {
     std::sort(avail.begin(), avail.end(), [k](const R* a, const R* b) {
       bool da = a->big_m == k, db = b->big_m == k;
       if (da != db) return da;
+      const bool oa = k <= 3 && k - a->m == 1, ob = k <= 3 && k - b->m == 1;  // one drop each in many recipes
+      if (oa != ob) return oa;
       if (a->big_m != b->big_m) return a->big_m < b->big_m;
       if (a->m != b->m) return a->m > b->m;
       return a->h < b->h;

@@ -4,6 +4,7 @@ namespace catalogue::generator {
 
 int category_rank(const Item& it, bool for_value) {
   if (it.set_entry) return 1;
+  if (for_value && it.has_recipe) return 100;  // what is made is worth what goes into it
   const std::string& t = it.type;
   if (t == "N/A") return 2;
   if (t == "Wall") return 3;

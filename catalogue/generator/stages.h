@@ -30,12 +30,57 @@ void settle_tiers(Registry& reg, const std::vector<Item*>& order);
 
 // Pair counts (pair_counts.cpp): the drop slots each recipe takes, so that the
 // numbers of recipes with 1 to 8 pairs come out exactly.
-void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes);
+// A recipe takes extra drop slots only where at least `fewest_for_extras`
+// loot materials fit it.
+void settle_pair_counts(Registry& reg, const std::vector<Item*>& recipes, int fewest_for_extras);
 
-// Drops (drops.cpp): which loot material fills each drop slot. A drop fits a
-// result when it is of a kind that the result is made with.
+// Fitness (fitness.cpp): what kind of material an item is, read from its
+// name, and whether an ingredient fits a result as a player reads it.
+enum MaterialKind : int {
+  kMetal = 1 << 0,     // bars and ores (the raw bits of a metal go only into its own items)
+  kWood = 1 << 1,      // logs and timber
+  kBinder = 1 << 2,    // rope, chain, gel, resin, strings
+  kGem = 1 << 3,       // gems, their shards and dust, minerals of a gem's look
+  kEssence = 1 << 4,   // essences, magical shards, wisps and the like
+  kHide = 1 << 5,      // pelts, hides, skins, leather, fur
+  kCloth = 1 << 6,     // woven cloth and its fibres
+  kScale = 1 << 7,     // scales, shells, husks
+  kBone = 1 << 8,      // bones, fangs, teeth, claws, horns
+  kFeather = 1 << 9,   // feathers and wings
+  kFish = 1 << 10,     // fish
+  kCreature = 1 << 11, // other parts of beasts (eyes, tails, eggs), bugs, meat
+  kPlant = 1 << 12,    // herbs, flowers, fruit and what is pressed from them
+  kStone = 1 << 13,    // stone, earth, minerals, powders
+  kGlass = 1 << 14,    // glass
+  kGear = 1 << 15,     // cogs and gears
+  kPaper = 1 << 16,    // books and tomes
+  kJunk = 1 << 17,     // what no recipe takes
+  kOther = 1 << 18,    // none of these
+  kWing = 1 << 19,     // wings of beasts
+  kEye = 1 << 20,      // eyes and hearts of beasts, worn like gems
+  kVenom = 1 << 21,    // venom, for what poisons
+};
+int material_kind(const Item& it);
+// The metal an item's name begins with ("Iron" of "Iron Scrap"), or "".
+std::string metal_word(const std::string& name);
+bool ingredient_fits(const Item& result, const Item& ingredient);
+// Whether a large amount of the ingredient reads as bulk: a stack made from
+// a stack, blocks, ore, timber, stone, bones or coins.
+bool bulk_pair(const Item& result, const Item& ingredient);
+
+// Drops (drops.cpp): which loot material fills each drop slot: one that fits
+// the result.
 bool drop_fits(const Item& result, const Item& drop);
-void choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes);
+// The loot materials: uncrafted crafting materials that no fixed pair of
+// the recipes names; only drop slots use them.
+std::vector<Item*> loot_materials(Registry& reg, const std::vector<Item*>& recipes);
+// Whether a loot material may fill a drop slot of the result: it fits, and
+// it is of the result's tier or a few below.
+bool loot_fits(const Item& result, const Item& loot);
+// False, with the reason, when no choice meets the used-for figures; the
+// recipes are then left as they were.
+bool choose_drops(Registry& reg, const std::vector<Item*>& order, const std::vector<Item*>& recipes,
+                  std::string& why);
 
 // Amounts (amounts.cpp): amounts made alike or apart, so that the ingredient
 // texts and the set of amounts come out exactly.

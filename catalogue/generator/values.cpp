@@ -202,11 +202,50 @@ class Pricing {
   std::map<Item*, size_t> step_;
 };
 
+// The families of priced items (same first word, same category): a free
+// item is not given a price far above its family's unless it is rarer than
+// all of them.
+class Families {
+ public:
+  Families(const std::set<Item*>& laddered, Pricing& pricing) {
+    for (Item* it : laddered) {
+      if (it->value.empty()) members_[key(*it)].push_back(it);
+    }
+    for (auto& [k, list] : members_) {
+      std::vector<double> w;
+      for (Item* it : list) w.push_back(pricing.worth(it, laddered));
+      std::sort(w.begin(), w.end());
+      median_[k] = w[w.size() / 2];
+    }
+  }
+  using Key = std::pair<std::string, std::string>;
+  static Key key(const Item& it) { return {it.name.substr(0, it.name.find(' ')), it.type}; }
+
+  // Whether the item may take that price without standing out of its family.
+  bool allows(const Item& it, long long copper) const {
+    const auto found = members_.find(key(it));
+    if (found == members_.end() || found->second.size() < 3) return true;
+    int rarest = -1;
+    for (const Item* o : found->second) {
+      if (o != &it) rarest = std::max(rarest, o->rarity == 9999 ? -1 : o->rarity);
+    }
+    if ((it.rarity == 9999 ? -1 : it.rarity) > rarest) return true;
+    return static_cast<double>(copper) < kOutlier * median_.at(key(it));
+  }
+
+ private:
+  static constexpr double kOutlier = 20;  // twentyfold reads as a misprint
+  std::map<std::pair<std::string, std::string>, std::vector<Item*>> members_;
+  std::map<std::pair<std::string, std::string>, double> median_;
+};
+
 // Gives the free items (no recipe, used by none: nothing depends on their
 // price) their steps: `ones` of them one-coin prices, the rest prices in
 // several coins, and every step of the ladder taken by someone.
 void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladder, Pricing& pricing,
                 std::vector<int>& taken, const std::set<Item*>& laddered) {
+  const Families families(laddered, pricing);
+  std::set<Families::Key> standing_out;  // families given a price far above them
   std::stable_sort(free.begin(), free.end(), [&](Item* a, Item* b) {
     return pricing.worth(a, laddered) < pricing.worth(b, laddered);
   });
@@ -234,24 +273,73 @@ void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladd
     taken[s] += 1;
   }
   // Every step that nobody takes goes to the free item of its kind nearest
-  // to it whose own step is also taken by another.
+  // to it whose own step is also taken by another: one whose family it
+  // does not leave far behind where there is one.
   for (size_t s = 0; s < ladder.size(); ++s) {
     if (taken[s] != 0) continue;
     Item* best = nullptr;
-    double best_d = 1e300;
-    for (size_t i = 0; i < free.size(); ++i) {
-      if (kind[i] != (ladder[s].one_piece ? 1 : 0) || taken[pricing.step(free[i])] < 2) continue;
-      const double d =
-          std::fabs(std::log(static_cast<double>(ladder[s].copper) / std::max(pricing.worth(free[i], laddered), 0.5)));
-      if (d < best_d) {
-        best_d = d;
-        best = free[i];
+    // Within the family's band; else in a family that stands out nowhere yet
+    // (its one outlier can be made its rarest below); else anywhere.
+    for (int pass = 0; pass < 3 && best == nullptr; ++pass) {
+      double best_d = 1e300;
+      for (size_t i = 0; i < free.size(); ++i) {
+        if (kind[i] != (ladder[s].one_piece ? 1 : 0) || taken[pricing.step(free[i])] < 2) continue;
+        const bool within = families.allows(*free[i], ladder[s].copper);
+        if (pass == 0 && !within) continue;
+        if (pass == 1 && !within && standing_out.count(Families::key(*free[i])) != 0) continue;
+        const double d = std::fabs(
+            std::log(static_cast<double>(ladder[s].copper) / std::max(pricing.worth(free[i], laddered), 0.5)));
+        if (d < best_d) {
+          best_d = d;
+          best = free[i];
+        }
       }
     }
     if (best == nullptr) fail("values: no free item for the price " + ladder[s].text);
+    if (!families.allows(*best, ladder[s].copper)) standing_out.insert(Families::key(*best));
     taken[pricing.step(best)] -= 1;
     pricing.set_step(best, s);
     taken[s] += 1;
+  }
+  // A free item left far above its family swaps its price with a free item
+  // of the same kind that may bear it: every step stays taken.
+  for (size_t x = 0; x < free.size(); ++x) {
+    const size_t sx = pricing.step(free[x]);
+    if (families.allows(*free[x], ladder[sx].copper)) continue;
+    size_t best_y = free.size();
+    double best_d = 1e300;
+    for (size_t y = 0; y < free.size(); ++y) {
+      const size_t sy = pricing.step(free[y]);
+      if (y == x || kind[y] != kind[x] || !families.allows(*free[y], ladder[sx].copper) ||
+          !families.allows(*free[x], ladder[sy].copper)) {
+        continue;
+      }
+      const double d = std::fabs(
+          std::log(static_cast<double>(ladder[sx].copper) / std::max(pricing.worth(free[y], laddered), 0.5)));
+      if (d < best_d) {
+        best_d = d;
+        best_y = y;
+      }
+    }
+    if (best_y == free.size()) continue;
+    const size_t sy = pricing.step(free[best_y]);
+    pricing.set_step(free[best_y], sx);
+    pricing.set_step(free[x], sy);
+  }
+  // One still far above its family is made the rarest of it: it trades its
+  // rarity level with a free item that can spare a higher one.
+  for (Item* x : free) {
+    const long long px = ladder[pricing.step(x)].copper;
+    if (families.allows(*x, px)) continue;
+    Item* best_z = nullptr;
+    for (Item* z : free) {
+      if (z == x || z->rarity == 9999 || (x->rarity != 9999 && z->rarity <= x->rarity)) continue;
+      std::swap(x->rarity, z->rarity);
+      const bool fine = families.allows(*x, px) && families.allows(*z, ladder[pricing.step(z)].copper);
+      std::swap(x->rarity, z->rarity);
+      if (fine && (best_z == nullptr || z->rarity < best_z->rarity)) best_z = z;
+    }
+    if (best_z != nullptr) std::swap(x->rarity, best_z->rarity);
   }
 }
 

@@ -210,6 +210,202 @@ TEST(GeneratorCoherence, TheHeadWordOfANameStandsBeforeItsQualifiers) {
   for (const auto& [name, head] : cases) EXPECT_EQ(head_word(name), head) << name;
 }
 
+struct FitCase {
+  const char* result;
+  const char* type;
+  Shape shape;
+  const char* ingredient;
+  bool fits;
+};
+
+// Materials as the loot of the catalogue names them; the kind is read from
+// the name, the look only where the name says nothing.
+struct FitMini : Mini {
+  FitMini() {
+    struct M {
+      const char* name;
+      Shape shape;
+      bool beast;
+    };
+    const M materials[] = {
+        {"Perch", Shape::fish, false},          {"Iron Scrap", Shape::gear, false},
+        {"Tin Scrap", Shape::gear, false},      {"Orichalcum Scrap", Shape::gear, false},
+        {"Serpent Fang", Shape::bone, true},    {"Drake Scale", Shape::scale, true},
+        {"Drake Egg", Shape::egg, true},        {"Wolf Pelt", Shape::cloth, true},
+        {"Bent Horseshoe Nail", Shape::dart, false}, {"Bone", Shape::bone, false},
+        {"Emberroot", Shape::herb, false},      {"Quicksilver", Shape::gel, false},
+        {"Void Essence", Shape::light_orb, false}, {"Feather", Shape::feather, false},
+        {"Bat Wing", Shape::feather, true},     {"Rope", Shape::thread, false},
+        {"Iron Bar", Shape::bar, false},
+    };
+    for (const M& m : materials) item(m.name, "Crafting material", 1, "1 Copper ", m.shape).beast_part = m.beast;
+    item("Diamond", "Gem", 1);
+    item("Gale Boots", "Accessory", 1, "1 Copper ", Shape::boots);
+  }
+};
+
+TEST(GeneratorCoherence, AnIngredientFitsWhatTheResultsNameAndKindSuggest) {
+  const std::vector<FitCase> cases = {
+      {"Mythril Arbalest", "Weapon", Shape::crossbow, "Perch", false},
+      {"Mythril Arbalest", "Weapon", Shape::crossbow, "Feather", true},
+      {"Bronze Pickaxe", "Tool", Shape::pickaxe, "Iron Scrap", false},    // another metal
+      {"Bronze Pickaxe", "Tool", Shape::pickaxe, "Tin Scrap", true},      // what the alloy is made of
+      {"Iron Pickaxe", "Tool", Shape::pickaxe, "Iron Scrap", true},
+      {"Aurora Helm", "Armor", Shape::helmet, "Orichalcum Scrap", false},  // scraps only in their metal's items
+      {"Abyssal Trousers", "Armor", Shape::greaves, "Serpent Fang", false},
+      {"Abyssal Trousers", "Armor", Shape::greaves, "Drake Egg", false},
+      {"Abyssal Trousers", "Armor", Shape::greaves, "Drake Scale", true},
+      {"Iron Mace", "Weapon", Shape::flail, "Wolf Pelt", false},
+      {"Iron Mace", "Weapon", Shape::flail, "Bent Horseshoe Nail", false},
+      {"Iron Mace", "Weapon", Shape::flail, "Rope", true},  // a binder
+      {"Crystal Staff", "Weapon", Shape::staff, "Diamond", true},
+      {"Crystal Staff", "Weapon", Shape::staff, "Emberroot", false},
+      {"Tome of Sparks", "Weapon", Shape::tome, "Quicksilver", true},
+      {"Shadow Ring", "Accessory", Shape::ring, "Emberroot", false},
+      {"Shadow Ring", "Accessory", Shape::ring, "Void Essence", true},
+      {"Skyward Wings", "Accessory", Shape::wings, "Bat Wing", true},
+      {"Skyward Gloves", "Accessory", Shape::gloves, "Bat Wing", false},
+      {"Fire Oil", "Potion", Shape::flask, "Emberroot", true},
+      {"Fire Oil", "Potion", Shape::flask, "Iron Scrap", false},
+      {"Bone Chair", "Furniture", Shape::chair, "Bone", true},  // named after it
+      {"Tempest Boots", "Accessory", Shape::boots, "Gale Boots", true},  // the base of an upgrade
+  };
+  for (const FitCase& c : cases) {
+    FitMini m;
+    Item& r = m.item(c.result, c.type, 1, "1 Copper ", c.shape);
+    EXPECT_EQ(ingredient_fits(r, m.reg.get(c.ingredient)), c.fits) << c.result << " with " << c.ingredient;
+  }
+}
+
+TEST(GeneratorCoherence, UnfitRecipesAndMaterialsUsedOnceByAnUnfitResultAreCounted) {
+  FitMini m;
+  Mini::recipe(m.item("Mythril Arbalest", "Weapon", 1, "1 Copper ", Shape::crossbow),
+               {linked("Feather"), linked("Perch"), linked("Drake Egg")});
+  Mini::recipe(m.item("Iron Pickaxe", "Tool", 1, "1 Copper ", Shape::pickaxe),
+               {linked("Iron Bar"), linked("Iron Scrap")});
+  Mini::recipe(m.item("Fire Oil", "Potion", 1, "1 Copper ", Shape::flask), {linked("Drake Egg")});
+  const Coherence c = m.measure();
+  EXPECT_EQ(c.unfit_recipes, 1);
+  EXPECT_EQ(c.unfit_pairs, 2);
+  EXPECT_EQ(c.once_used_unfit, 1);  // the perch; the egg is also used by the oil, which it fits
+}
+
+struct AmountCase {
+  const char* what;
+  const char* result;
+  const char* type;
+  const char* ingredient;
+  const char* ingredient_type;
+  int amount;
+  int not_bulk;
+};
+
+TEST(GeneratorCoherence, LargeAmountsWhereNoBulkIsExpectedAreCounted) {
+  const std::vector<AmountCase> cases = {
+      {"bars in a cuirass", "Iron Cuirass", "Armor", "Iron Bar", "Crafting material", 99, 1},
+      {"a few bars", "Iron Cuirass", "Armor", "Iron Bar", "Crafting material", 24, 0},
+      {"stone in a furnace", "Furnace", "Furniture", "Stone Block", "Block", 60, 0},
+      {"a stack of arrows", "Fire Arrow", "Ammunition", "Fletched Arrow", "Ammunition", 150, 0},
+      {"ore in a forge", "Titanium Forge", "Furniture", "Titanium Ore", "Ore", 45, 0},
+  };
+  for (const AmountCase& c : cases) {
+    Mini m;
+    m.item(c.ingredient, c.ingredient_type, 0);
+    Mini::recipe(m.item(c.result, c.type, 0), {linked(c.ingredient, c.amount)});
+    const Coherence got = m.measure();
+    EXPECT_EQ(got.large_amounts, c.amount >= 40 ? 1 : 0) << c.what;
+    EXPECT_EQ(got.large_amounts_not_bulk, c.not_bulk) << c.what;
+  }
+}
+
+TEST(GeneratorCoherence, CraftedMaterialsThatNothingUsesAreCounted) {
+  Mini m;
+  m.item("Flax", "Crafting material", 0);
+  Mini::recipe(m.item("Bowstring", "Crafting material", 0), {linked("Flax")});
+  Mini::recipe(m.item("Rope", "Crafting material", 0), {linked("Flax")});
+  Mini::recipe(m.item("Rope Ladder", "Furniture", 0), {linked("Rope")});
+  EXPECT_EQ(m.measure().idle_crafted_materials, 1);  // the bowstring; the ladder is no material
+}
+
+TEST(GeneratorCoherence, AnyGroupNamesItemsOfTheCatalogue) {
+  const std::map<std::string, int> cases = {
+      {"Any Fish", 0},            // a fish by its look
+      {"Any Sand", 0},            // the Sand Block
+      {"Any Pressure Plate", 0},  // the item of that name
+      {"Any Dye", 0},             // the category
+      {"Any Fang", 0},            // the last word
+      {"Any Bait", 1},
+      {"Any Butterfly", 1},
+  };
+  for (const auto& [group, empty] : cases) {
+    Mini m;
+    m.item("Perch", "Crafting material", 0, "1 Copper ", Shape::fish);
+    m.item("Sand Block", "Block", 0);
+    m.item("Pressure Plate", "Mechanism", 0);
+    m.item("Red Dye", "Dye", 0);
+    m.item("Wolf Fang", "Crafting material", 0);
+    m.item("Butterfly Jar", "Light_Pet", 0);
+    Mini::recipe(m.item("Fish Stew", "Consumable", 0), {unlinked(group)});
+    EXPECT_EQ(m.measure().empty_groups, empty) << group;
+  }
+}
+
+struct PriceCase {
+  const char* what;
+  const char* value;
+  int rarity;
+  bool crafted;
+  int outliers;
+};
+
+TEST(GeneratorCoherence, AnUncraftedItemFarAbovePriceOfItsFamilyIsCountedUnlessRarer) {
+  const std::vector<PriceCase> cases = {
+      {"at the family's price", "30 Silver ", 2, false, 0},
+      {"just below twentyfold", "5 Gold , 90 Silver ", 2, false, 0},
+      {"twentyfold", "6 Gold ", 2, false, 1},
+      {"far above", "3 Platinum ", 2, false, 1},
+      {"far above but rarer than all", "3 Platinum ", 5, false, 0},
+      {"far above, crafted", "3 Platinum ", 2, true, 0},
+  };
+  for (const PriceCase& c : cases) {
+    Mini m;
+    m.item("Desert Cape", "Vanity", 1, "30 Silver ").rarity = 2;
+    m.item("Desert Hat", "Vanity", 1, "25 Silver ").rarity = 3;
+    m.item("Desert Boots", "Vanity", 1, "35 Silver ").rarity = 1;
+    m.item("Desert Blade", "Weapon", 1, "9 Platinum ").rarity = 1;  // another category: another family
+    Item& robe = m.item("Desert Robe", "Vanity", 1, c.value);
+    robe.rarity = c.rarity;
+    if (c.crafted) Mini::recipe(robe, {linked("Desert Cape")});
+    EXPECT_EQ(m.measure().price_outliers, c.outliers) << c.what;
+  }
+}
+
+TEST(GeneratorCoherence, CraftedItemsWithoutAValueAreCountedWhenTheirInputsArePriced) {
+  Mini m;
+  m.item("Gold Bar", "Crafting material", 1, "1 Gold ");
+  m.item("Old Map", "N/A", 1, "No value");
+  Mini::recipe(m.item("Crown of Stars", "Summoning", 1, "No value"), {linked("Gold Bar", 8)});
+  Mini::recipe(m.item("Gold Chart", "Informational", 1, "No value"), {linked("Gold Bar"), linked("Old Map")});
+  Mini::recipe(m.item("Gold Charm", "Accessory", 1, "No value"), {linked("Gold Bar"), unlinked("Any Gem")});
+  Mini::recipe(m.item("Gold Ring", "Accessory", 1, "2 Gold "), {linked("Gold Bar")});
+  EXPECT_EQ(m.measure().unpriced_crafted, 1);  // the crown; the chart and the charm have unpriced inputs
+}
+
+TEST(GeneratorCoherence, AnItemsCategoryFitsTheWordItsNameEndsIn) {
+  const std::vector<std::pair<std::string, std::string>> wrong = {
+      {"Adamantite Battleaxe", "Tool"}, {"Iron Warhammer", "Tool"}, {"Mattock", "Weapon"}, {"Rusty Pickaxe", "Weapon"},
+      {"Rusty Cleaver", "Weapon"}};
+  const std::vector<std::pair<std::string, std::string>> right = {
+      {"Adamantite Battleaxe", "Weapon"}, {"Adamantite Poleaxe", "Weapon"}, {"Mattock", "Tool"},
+      {"Iron Axe", "Tool"},               {"Iron Hammer", "Tool"},          {"Sturdy Sickle", "Tool"}};
+  Mini m;
+  for (const auto& [name, type] : wrong) m.item(name, type, 0);
+  EXPECT_EQ(m.measure().miscategorised, static_cast<int>(wrong.size()));
+  Mini n;
+  for (const auto& [name, type] : right) n.item(name, type, 0);
+  EXPECT_EQ(n.measure().miscategorised, 0);
+}
+
 // The generated catalogue reads as made by hand: none of the measured
 // incoherences, and the uses gone to materials as far as the fixed number
 // of used items leaves room.
@@ -227,6 +423,16 @@ TEST(GeneratorCoherence, TheGeneratedCatalogueHoldsTogether) {
   EXPECT_EQ(c.values_out_of_band, 0) << report;
   EXPECT_EQ(c.coin_exchange_breaks, 0) << report;
   EXPECT_EQ(c.icon_mismatches, 0) << report;
+  // Recipes, amounts, materials, prices and kinds as a player reads them.
+  EXPECT_EQ(c.unfit_recipes, 0) << report;
+  EXPECT_EQ(c.once_used_unfit, 0) << report;
+  EXPECT_EQ(c.large_amounts_not_bulk, 0) << report;
+  EXPECT_GE(c.large_amounts, 20) << report;  // the stacks, the coin piles and the stations of stone and ore
+  EXPECT_EQ(c.idle_crafted_materials, 0) << report;
+  EXPECT_EQ(c.empty_groups, 0) << report;
+  EXPECT_LE(c.price_outliers, 1) << report;  // the dearest steps of the price ladder want a bearer
+  EXPECT_EQ(c.unpriced_crafted, 0) << report;
+  EXPECT_EQ(c.miscategorised, 0) << report;
 }
 
 // Other code picks test items from the catalogue by these kinds; they stay.
