@@ -245,7 +245,8 @@ void measure_groups(const std::vector<Item*>& order, Coherence& c) {
 std::string first_word(const std::string& s) { return s.substr(0, s.find(' ')); }
 
 // An uncrafted item priced far above the others of its family (same first
-// word, same category), unless it is rarer than all of them.
+// word, same category), unless it is rarer than all of them by two levels
+// or more: one level above its family still reads as one of them.
 void measure_prices(const std::vector<Item*>& order, Coherence& c) {
   std::map<std::pair<std::string, std::string>, std::vector<const Item*>> families;
   for (const Item* it : order) {
@@ -265,7 +266,7 @@ void measure_prices(const std::vector<Item*>& order, Coherence& c) {
       std::sort(others.begin(), others.end());
       const long long median = others[others.size() / 2];
       const int rarity = it->rarity == 9999 ? -1 : it->rarity;
-      if (price_in_copper(it->value) < 20 * median || rarity > rarest) continue;
+      if (price_in_copper(it->value) < 20 * median || rarity >= rarest + 2) continue;
       ++c.price_outliers;
       example(c, "price", it->name + " at " + it->value + "in a family of about " + std::to_string(median) + " copper");
     }

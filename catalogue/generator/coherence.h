@@ -35,7 +35,7 @@ struct Coherence {
   int large_amounts_not_bulk = 0;  // of them where no bulk is expected (a stack, a block, a coin pile)
   int idle_crafted_materials = 0;  // crafted materials that no recipe uses
   int empty_groups = 0;            // unlinked "Any X" whose group has no member
-  int price_outliers = 0;          // uncrafted items priced 20x their family's median, rarity alike
+  int price_outliers = 0;          // uncrafted items priced 20x their family's median, not two levels rarer
   int unpriced_crafted = 0;        // crafted items of "No value" whose inputs are all priced
   int miscategorised = 0;          // items whose name's last word says another category
   std::vector<std::string> examples;  // a few of each kind, for the report

@@ -203,40 +203,66 @@ class Pricing {
 };
 
 // The families of priced items (same first word, same category): a free
-// item is not given a price far above its family's unless it is rarer than
-// all of them.
+// item is not given a price far above the median of the others of its
+// family unless it is rarer than all of them by at least two levels. The
+// others are read at the prices they show now, or at their worth while they
+// have no step yet.
 class Families {
  public:
-  Families(const std::set<Item*>& laddered, Pricing& pricing) {
+  Families(const std::set<Item*>& laddered, Pricing& pricing, const std::vector<Step>& ladder)
+      : laddered_(laddered), pricing_(pricing), ladder_(ladder) {
     for (Item* it : laddered) {
       if (it->value.empty()) members_[key(*it)].push_back(it);
-    }
-    for (auto& [k, list] : members_) {
-      std::vector<double> w;
-      for (Item* it : list) w.push_back(pricing.worth(it, laddered));
-      std::sort(w.begin(), w.end());
-      median_[k] = w[w.size() / 2];
     }
   }
   using Key = std::pair<std::string, std::string>;
   static Key key(const Item& it) { return {it.name.substr(0, it.name.find(' ')), it.type}; }
 
+  // Whether the item's family has fewer than three priced members.
+  bool alone(const Item& it) const {
+    const auto found = members_.find(key(it));
+    return found == members_.end() || found->second.size() < 3;
+  }
+
   // Whether the item may take that price without standing out of its family.
   bool allows(const Item& it, long long copper) const {
-    const auto found = members_.find(key(it));
-    if (found == members_.end() || found->second.size() < 3) return true;
+    if (alone(it)) return true;
     int rarest = -1;
-    for (const Item* o : found->second) {
-      if (o != &it) rarest = std::max(rarest, o->rarity == 9999 ? -1 : o->rarity);
+    std::vector<double> others;
+    for (Item* o : members_.at(key(it))) {
+      if (o == &it) continue;
+      rarest = std::max(rarest, level(*o));
+      others.push_back(price(o));
     }
-    if ((it.rarity == 9999 ? -1 : it.rarity) > rarest) return true;
-    return static_cast<double>(copper) < kOutlier * median_.at(key(it));
+    if (level(it) >= rarest + kRarerBy) return true;
+    std::sort(others.begin(), others.end());
+    return static_cast<double>(copper) < kOutlier * others[others.size() / 2];
+  }
+
+  // Whether every uncrafted member of the item's family keeps its price
+  // within the family's band.
+  bool holds(const Item& it) const {
+    if (alone(it)) return true;
+    for (Item* o : members_.at(key(it))) {
+      if (!o->has_recipe && pricing_.has_step(o) && !allows(*o, ladder_[pricing_.step(o)].copper)) return false;
+    }
+    return true;
   }
 
  private:
   static constexpr double kOutlier = 20;  // twentyfold reads as a misprint
-  std::map<std::pair<std::string, std::string>, std::vector<Item*>> members_;
-  std::map<std::pair<std::string, std::string>, double> median_;
+  static constexpr int kRarerBy = 2;      // one level above the rest still reads as one of them
+
+  static int level(const Item& it) { return it.rarity == 9999 ? -1 : it.rarity; }
+  double price(Item* it) const {
+    if (pricing_.has_step(it)) return static_cast<double>(ladder_[pricing_.step(it)].copper);
+    return pricing_.worth(it, laddered_);
+  }
+
+  const std::set<Item*>& laddered_;
+  Pricing& pricing_;
+  const std::vector<Step>& ladder_;
+  std::map<Key, std::vector<Item*>> members_;
 };
 
 // Gives the free items (no recipe, used by none: nothing depends on their
@@ -244,7 +270,7 @@ class Families {
 // several coins, and every step of the ladder taken by someone.
 void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladder, Pricing& pricing,
                 std::vector<int>& taken, const std::set<Item*>& laddered) {
-  const Families families(laddered, pricing);
+  const Families families(laddered, pricing, ladder);
   std::set<Families::Key> standing_out;  // families given a price far above them
   std::stable_sort(free.begin(), free.end(), [&](Item* a, Item* b) {
     return pricing.worth(a, laddered) < pricing.worth(b, laddered);
@@ -279,7 +305,7 @@ void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladd
     if (taken[s] != 0) continue;
     Item* best = nullptr;
     // Within the family's band; else in a family that stands out nowhere yet
-    // (its one outlier can be made its rarest below); else anywhere.
+    // (its one outlier can hand its price on below); else anywhere.
     for (int pass = 0; pass < 3 && best == nullptr; ++pass) {
       double best_d = 1e300;
       for (size_t i = 0; i < free.size(); ++i) {
@@ -326,8 +352,58 @@ void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladd
     pricing.set_step(free[best_y], sx);
     pricing.set_step(free[x], sy);
   }
-  // One still far above its family is made the rarest of it: it trades its
-  // rarity level with a free item that can spare a higher one.
+  // One still far above its family hands its price to a free item that may
+  // bear it (of no family, or of a family as dear) and whose own step is
+  // also taken by another; it takes in turn the step nearest its worth that
+  // its family allows, of the kind the other gave up. Every step stays
+  // taken and the number of one-coin prices stays.
+  for (size_t x = 0; x < free.size(); ++x) {
+    const size_t sx = pricing.step(free[x]);
+    if (families.allows(*free[x], ladder[sx].copper)) continue;
+    const double wx = std::max(pricing.worth(free[x], laddered), 0.5);
+    size_t to[2] = {ladder.size(), ladder.size()};  // by kind: several coins, one coin
+    for (int k = 0; k < 2; ++k) {
+      double best_d = 1e300;
+      for (size_t s = 0; s < ladder.size(); ++s) {
+        if (ladder[s].one_piece != (k == 1) || !families.allows(*free[x], ladder[s].copper)) continue;
+        const double d = std::fabs(std::log(static_cast<double>(ladder[s].copper) / wx));
+        if (d < best_d) {
+          best_d = d;
+          to[k] = s;
+        }
+      }
+    }
+    size_t best_y = free.size();
+    double best_d = 1e300;
+    for (size_t y = 0; y < free.size(); ++y) {
+      if (y == x || to[kind[y]] == ladder.size() || taken[pricing.step(free[y])] < 2 ||
+          !families.allows(*free[y], ladder[sx].copper)) {
+        continue;
+      }
+      const double d = std::fabs(
+          std::log(static_cast<double>(ladder[sx].copper) / std::max(pricing.worth(free[y], laddered), 0.5)));
+      if (d < best_d) {
+        best_d = d;
+        best_y = y;
+      }
+    }
+    if (best_y == free.size()) continue;
+    const size_t sy = pricing.step(free[best_y]);
+    const size_t sto = to[kind[best_y]];
+    pricing.set_step(free[best_y], sx);
+    pricing.set_step(free[x], sto);
+    if (!families.holds(*free[x])) {  // its fall leaves another of its family far above it
+      pricing.set_step(free[best_y], sy);
+      pricing.set_step(free[x], sx);
+      continue;
+    }
+    taken[sy] -= 1;
+    taken[sto] += 1;
+    std::swap(kind[x], kind[best_y]);
+  }
+  // One still far above its family is made rarer than the rest of it by
+  // two levels: it trades its rarity level with a free item that can spare
+  // a higher one.
   for (Item* x : free) {
     const long long px = ladder[pricing.step(x)].copper;
     if (families.allows(*x, px)) continue;

@@ -358,13 +358,14 @@ struct PriceCase {
   int outliers;
 };
 
-TEST(GeneratorCoherence, AnUncraftedItemFarAbovePriceOfItsFamilyIsCountedUnlessRarer) {
+TEST(GeneratorCoherence, AnUncraftedItemFarAbovePriceOfItsFamilyIsCountedUnlessFarRarer) {
   const std::vector<PriceCase> cases = {
       {"at the family's price", "30 Silver ", 2, false, 0},
       {"just below twentyfold", "5 Gold , 90 Silver ", 2, false, 0},
       {"twentyfold", "6 Gold ", 2, false, 1},
       {"far above", "3 Platinum ", 2, false, 1},
-      {"far above but rarer than all", "3 Platinum ", 5, false, 0},
+      {"far above, one level rarer than all", "3 Platinum ", 4, false, 1},
+      {"far above, two levels rarer than all", "3 Platinum ", 5, false, 0},
       {"far above, crafted", "3 Platinum ", 2, true, 0},
   };
   for (const PriceCase& c : cases) {
@@ -430,7 +431,7 @@ TEST(GeneratorCoherence, TheGeneratedCatalogueHoldsTogether) {
   EXPECT_GE(c.large_amounts, 20) << report;  // the stacks, the coin piles and the stations of stone and ore
   EXPECT_EQ(c.idle_crafted_materials, 0) << report;
   EXPECT_EQ(c.empty_groups, 0) << report;
-  EXPECT_LE(c.price_outliers, 1) << report;  // the dearest steps of the price ladder want a bearer
+  EXPECT_EQ(c.price_outliers, 0) << report;
   EXPECT_EQ(c.unpriced_crafted, 0) << report;
   EXPECT_EQ(c.miscategorised, 0) << report;
 }
