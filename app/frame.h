@@ -3,7 +3,8 @@
 // One frame of the app, the same in the window and in the scenario runner:
 // the results that came in since the last frame are handed to the Controller
 // (dialog answers, then ad notices, each oldest first), then its step, then
-// its drawing into the cleared display list.
+// its drawing into the cleared display list. A window that nobody can see
+// skips the drawing (draw false); the list then keeps the last frame drawn.
 
 #include <span>
 
@@ -14,6 +15,7 @@
 namespace app {
 
 void run_frame(browser::Controller& controller, platform::DisplayList& canvas,
-               std::span<const platform::DialogAnswer> answers, std::span<const platform::AdNotice> notices);
+               std::span<const platform::DialogAnswer> answers, std::span<const platform::AdNotice> notices,
+               bool draw = true);
 
 }  // namespace app

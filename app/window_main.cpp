@@ -36,7 +36,7 @@ int run_window(const WindowOptions& options) {
   browser::Controller controller(services);
 
   while (w.poll_events()) {
-    run_frame(controller, w.canvas, w.dialog.take_answers(), w.ads.take_notices());
+    run_frame(controller, w.canvas, w.dialog.take_answers(), w.ads.take_notices(), w.shown());
     w.pointer.end_frame();
     w.present();
   }

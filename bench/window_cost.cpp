@@ -141,10 +141,12 @@ struct App {
                               platform.dialog,  platform.settings, platform.ads,  platform.second_ads};
   browser::Controller c{services};
 
-  void frame() {
+  // As the window's frame loop: no drawing while nobody can see it.
+  void frame(bool draw = true) {
     platform.clock.ms += frame_advance_ms;
     platform.log.frame += 1;
     c.step();
+    if (!draw) return;
     canvas.clear();
     c.draw();
   }
@@ -502,7 +504,7 @@ bool run_app(const Options& o, Result* r) {
       [&] {
         if (frame++ == warm_frames) pushed_before = w->frames_pushed();
         if (!w->poll_events()) return false;
-        app.frame();
+        app.frame(w->shown());
         w->present();
         return true;
       },

@@ -224,7 +224,7 @@ void Window::present() {
       SDL_StopTextInput();
     }
   }
-  if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) {
+  if (!shown()) {
     // Nobody sees it: nothing is drawn, and what it shows when it comes back
     // is drawn whole.
     composer_.redraw_all();
@@ -232,6 +232,10 @@ void Window::present() {
     draw_frame();
   }
   pace();
+}
+
+bool Window::shown() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
 void Window::draw_frame() {

@@ -101,6 +101,9 @@ class Window {
   // the screen. Then waits for the next tick of the display's period.
   void present();
 
+  // False while the window is hidden or minimised: nobody sees what is drawn.
+  bool shown() const;
+
   // Frames that pushed something to the screen so far.
   long frames_pushed() const { return frames_pushed_; }
   SDL_Window* sdl_window() const { return window_.get(); }

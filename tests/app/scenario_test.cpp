@@ -13,6 +13,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/frame.h"
 #include "app/scenario.h"
 #include "app/state_line.h"
 #include "browser/controller.h"
@@ -454,6 +455,30 @@ TEST_F(Scenario, AFailedSettingsWriteKeepsTheValueInMemoryAndTheFileAsItWas) {
     EXPECT_EQ(fs::symlink_status(save).type(), before) << c.name;
   }
   EXPECT_TRUE(fs::exists(save.parent_path()));
+}
+
+// A frame that nobody can see steps the Controller and leaves the display
+// list as the last frame drawn it; the next frame drawn shows the state then.
+TEST(FrameSequence, AFrameWithoutDrawingStillSteps) {
+  platform::UnsavedSettings settings;
+  platform::ScriptedPlatform p(settings, nullptr);
+  platform::Services services = p.services();
+  browser::Controller controller(services);
+  auto frames = [&](int n, bool draw) {
+    for (int k = 0; k < n; ++k) {
+      p.clock.ms += 251;
+      app::run_frame(controller, p.canvas, {}, {}, draw);
+    }
+  };
+  frames(2, true);
+  const std::vector<platform::DrawOp> start_screen = p.canvas.ops();
+  ASSERT_FALSE(start_screen.empty());
+  frames(30, false);
+  EXPECT_EQ(controller.game_start, 1) << "the start screen's timer ran on";
+  EXPECT_EQ(controller.game_state, 1);
+  EXPECT_EQ(platform::to_json(p.canvas.ops()), platform::to_json(start_screen)) << "nothing was drawn";
+  frames(1, true);
+  EXPECT_NE(platform::to_json(p.canvas.ops()), platform::to_json(start_screen)) << "the browser screen";
 }
 
 }  // namespace
