@@ -144,6 +144,11 @@ double margin(const Item& it) {
   return 1 + 0.08 * (it.rarity == 9999 ? 0 : it.rarity);
 }
 
+// How far a price lies from a worth, by ratio.
+double price_gap(const Step& step, double worth) {
+  return std::fabs(std::log(static_cast<double>(step.copper) / std::max(worth, 0.5)));
+}
+
 // The ladder step nearest a worth (by ratio), among the steps of one kind
 // (one coin or several) or of both.
 size_t nearest_step(const std::vector<Step>& ladder, double worth, int kind) {
@@ -151,7 +156,7 @@ size_t nearest_step(const std::vector<Step>& ladder, double worth, int kind) {
   double best_d = 1e300;
   for (size_t i = 0; i < ladder.size(); ++i) {
     if (kind >= 0 && ladder[i].one_piece != (kind == 1)) continue;
-    const double d = std::fabs(std::log(static_cast<double>(ladder[i].copper) / std::max(worth, 0.5)));
+    const double d = price_gap(ladder[i], worth);
     if (d < best_d) {
       best_d = d;
       best = i;
@@ -313,8 +318,7 @@ void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladd
         const bool within = families.allows(*free[i], ladder[s].copper);
         if (pass == 0 && !within) continue;
         if (pass == 1 && !within && standing_out.count(Families::key(*free[i])) != 0) continue;
-        const double d = std::fabs(
-            std::log(static_cast<double>(ladder[s].copper) / std::max(pricing.worth(free[i], laddered), 0.5)));
+        const double d = price_gap(ladder[s], pricing.worth(free[i], laddered));
         if (d < best_d) {
           best_d = d;
           best = free[i];
@@ -327,26 +331,30 @@ void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladd
     pricing.set_step(best, s);
     taken[s] += 1;
   }
-  // A free item left far above its family swaps its price with a free item
-  // of the same kind that may bear it: every step stays taken.
-  for (size_t x = 0; x < free.size(); ++x) {
-    const size_t sx = pricing.step(free[x]);
-    if (families.allows(*free[x], ladder[sx].copper)) continue;
+  // The free item that may take step s (by `may`) whose worth lies nearest
+  // it; free.size() when there is none.
+  auto nearest_bearer = [&](size_t s, const auto& may) {
     size_t best_y = free.size();
     double best_d = 1e300;
     for (size_t y = 0; y < free.size(); ++y) {
-      const size_t sy = pricing.step(free[y]);
-      if (y == x || kind[y] != kind[x] || !families.allows(*free[y], ladder[sx].copper) ||
-          !families.allows(*free[x], ladder[sy].copper)) {
-        continue;
-      }
-      const double d = std::fabs(
-          std::log(static_cast<double>(ladder[sx].copper) / std::max(pricing.worth(free[y], laddered), 0.5)));
+      if (!may(y)) continue;
+      const double d = price_gap(ladder[s], pricing.worth(free[y], laddered));
       if (d < best_d) {
         best_d = d;
         best_y = y;
       }
     }
+    return best_y;
+  };
+  // A free item left far above its family swaps its price with a free item
+  // of the same kind that may bear it: every step stays taken.
+  for (size_t x = 0; x < free.size(); ++x) {
+    const size_t sx = pricing.step(free[x]);
+    if (families.allows(*free[x], ladder[sx].copper)) continue;
+    const size_t best_y = nearest_bearer(sx, [&](size_t y) {
+      return y != x && kind[y] == kind[x] && families.allows(*free[y], ladder[sx].copper) &&
+             families.allows(*free[x], ladder[pricing.step(free[y])].copper);
+    });
     if (best_y == free.size()) continue;
     const size_t sy = pricing.step(free[best_y]);
     pricing.set_step(free[best_y], sx);
@@ -360,33 +368,23 @@ void place_free(std::vector<Item*> free, int ones, const std::vector<Step>& ladd
   for (size_t x = 0; x < free.size(); ++x) {
     const size_t sx = pricing.step(free[x]);
     if (families.allows(*free[x], ladder[sx].copper)) continue;
-    const double wx = std::max(pricing.worth(free[x], laddered), 0.5);
+    const double wx = pricing.worth(free[x], laddered);
     size_t to[2] = {ladder.size(), ladder.size()};  // by kind: several coins, one coin
     for (int k = 0; k < 2; ++k) {
       double best_d = 1e300;
       for (size_t s = 0; s < ladder.size(); ++s) {
         if (ladder[s].one_piece != (k == 1) || !families.allows(*free[x], ladder[s].copper)) continue;
-        const double d = std::fabs(std::log(static_cast<double>(ladder[s].copper) / wx));
+        const double d = price_gap(ladder[s], wx);
         if (d < best_d) {
           best_d = d;
           to[k] = s;
         }
       }
     }
-    size_t best_y = free.size();
-    double best_d = 1e300;
-    for (size_t y = 0; y < free.size(); ++y) {
-      if (y == x || to[kind[y]] == ladder.size() || taken[pricing.step(free[y])] < 2 ||
-          !families.allows(*free[y], ladder[sx].copper)) {
-        continue;
-      }
-      const double d = std::fabs(
-          std::log(static_cast<double>(ladder[sx].copper) / std::max(pricing.worth(free[y], laddered), 0.5)));
-      if (d < best_d) {
-        best_d = d;
-        best_y = y;
-      }
-    }
+    const size_t best_y = nearest_bearer(sx, [&](size_t y) {
+      return y != x && to[kind[y]] != ladder.size() && taken[pricing.step(free[y])] >= 2 &&
+             families.allows(*free[y], ladder[sx].copper);
+    });
     if (best_y == free.size()) continue;
     const size_t sy = pricing.step(free[best_y]);
     const size_t sto = to[kind[best_y]];
